@@ -1,0 +1,45 @@
+#include "ballastra/FormStyle.h"
+
+#include <QBitmap>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+void UseDesignedFont(QWidget* window)
+{
+    // Liberation Sans has the metrics the layout was designed with where the original font is missing.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    window->setFont(font);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+QPixmap PictureWithBlackTransparent(const QString& resource)
+{
+    QPixmap picture(resource);
+    picture.setMask(picture.createMaskFromColor(Qt::black, Qt::MaskInColor));
+    return picture;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(x, y, width, height);
+    return label;
+}

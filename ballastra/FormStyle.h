@@ -1,0 +1,20 @@
+#pragma once
+
+class QLabel;
+class QPixmap;
+class QString;
+class QWidget;
+
+// Look and placement shared by the program's windows.
+
+// The windows' designed font: "MS Sans Serif" at 11 pixels (Liberation Sans or another sans font where it is missing).
+void UseDesignedFont(QWidget* window);
+
+// Places a window in the centre of the screen it is on, as every window of the program is when shown.
+void CentreOnScreen(QWidget* window);
+
+// A picture resource whose pure black pixels are transparent, so whatever lies below shows through them.
+QPixmap PictureWithBlackTransparent(const QString& resource);
+
+// A label of a window's designed layout: its name, text, place and size.
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height = 16);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace controls {
+
+// A horizontal percentage bar: white background, single black border, navy fill, and the
+// percentage written centred, readable over the fill and the background alike. Minimum 0.
+class TGauge : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int progress READ progress WRITE setProgress)
+    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
+    Q_PROPERTY(int percentDone READ percentDone)
+
+public:
+    // Progress 0, maximum 100.
+    explicit TGauge(QWidget* parent = nullptr);
+
+    int progress() const;
+    // Keeps the progress within 0..maxValue().
+    void setProgress(int v);
+
+    int maxValue() const;
+    // Cuts a larger progress down to v. Below 0 throws std::runtime_error
+    // "Value must be between 1 and 2147483647" and changes nothing.
+    void setMaxValue(int v);
+
+    // progress * 100 / maxValue, truncated (exact for every int), 0 when the maximum is 0.
+    int percentDone() const;
+
+    void setForeColor(QColor color);
+    void setBackColor(QColor color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Sets both values and asks for a repaint only when the percentage shown changes.
+    void setState(int progress, int max);
+
+    int progress_ = 0;
+    int max_ = 100;
+    QColor fore_{0, 0, 128};
+    QColor back_{Qt::white};
+};
+
+}  // namespace controls

@@ -1,0 +1,228 @@
+#include "ballastra/controls/SpinEdit.h"
+
+#include "ballastra/controls/Dialogs.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace controls {
+
+namespace {
+
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 100;
+constexpr int kButtonWidth = 16;
+
+std::optional<int> parseDecimal(const QString& text)
+{
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
+        ++i;
+    if (i == text.size())
+        return std::nullopt;
+    qint64 magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > -qint64(INT_MIN))
+            return std::nullopt;
+    }
+    const qint64 v = negative ? -magnitude : magnitude;
+    if (v > INT_MAX)
+        return std::nullopt;
+    return int(v);
+}
+
+QToolButton* makeStepButton(QWidget* parent, const char* name, Qt::ArrowType arrow)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(kRepeatDelayMs);
+    button->setAutoRepeatInterval(kRepeatIntervalMs);
+    button->setFixedWidth(kButtonWidth);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return button;
+}
+
+}  // namespace
+
+// QLineEdit's own maximum length also cuts texts the program sets, so the limit lives in a
+// validator. It compares an edit with the text before it; a text the program sets is announced
+// as the current one first, so it always passes.
+class TSpinEdit::LengthLimit final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    void setMax(int n) { max_ = std::max(n, 0); }
+    void setCurrent(const QString& text) { current_ = text; }
+
+    State validate(QString& input, int&) const override
+    {
+        const bool fits = max_ == 0 || input.size() <= max_;
+        return fits || input == current_ || input.size() < current_.size() ? Acceptable : Invalid;
+    }
+
+private:
+    int max_ = 0;
+    QString current_;
+};
+
+TSpinEdit::TSpinEdit(QWidget* parent)
+    : QWidget(parent), editor_(new QLineEdit(QStringLiteral("0"), this)), limit_(new LengthLimit(this))
+{
+    editor_->setObjectName(QStringLiteral("editor"));
+    limit_->setCurrent(editor_->text());
+    editor_->setValidator(limit_);
+    editor_->installEventFilter(this);
+    setFocusProxy(editor_);
+
+    auto* up = makeStepButton(this, "up", Qt::UpArrow);
+    auto* down = makeStepButton(this, "down", Qt::DownArrow);
+    auto* buttons = new QVBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addWidget(up);
+    buttons->addWidget(down);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(editor_);
+    row->addLayout(buttons);
+
+    connect(up, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(down, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        limit_->setCurrent(text);
+        emit changed();
+    });
+}
+
+int TSpinEdit::value() const
+{
+    return parseDecimal(editor_->text()).value_or(min_);
+}
+
+void TSpinEdit::setValue(int v)
+{
+    setText(QString::number(clamped(v)));
+}
+
+QString TSpinEdit::text() const
+{
+    return editor_->text();
+}
+
+void TSpinEdit::setText(const QString& text)
+{
+    if (text == editor_->text())
+        return;
+    // The validator sees the program's text as the current one, so it does not count as too long.
+    limit_->setCurrent(text);
+    editor_->setText(text);
+}
+
+int TSpinEdit::minValue() const
+{
+    return min_;
+}
+
+int TSpinEdit::maxValue() const
+{
+    return max_;
+}
+
+void TSpinEdit::setMinValue(int v)
+{
+    min_ = v;
+}
+
+void TSpinEdit::setMaxValue(int v)
+{
+    max_ = v;
+}
+
+void TSpinEdit::setMaxLength(int n)
+{
+    limit_->setMax(n);
+}
+
+QLineEdit* TSpinEdit::editor() const
+{
+    return editor_;
+}
+
+int TSpinEdit::clamped(int v) const
+{
+    if (min_ == max_)
+        return v;
+    if (v < min_)
+        return min_;
+    if (v > max_)
+        return max_;
+    return v;
+}
+
+void TSpinEdit::step(int delta)
+{
+    // Saturates rather than wrapping around at the ends of int.
+    const qint64 next = qint64(value()) + delta;
+    setValue(int(std::clamp<qint64>(next, INT_MIN, INT_MAX)));
+}
+
+bool TSpinEdit::refusesKey(const QKeyEvent& key) const
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return true;
+    const QString text = key.text();
+    // Keys without a character (arrows, Home, Delete) and shortcuts (Ctrl+V) are not typing.
+    if (text.isEmpty() || text[0] == QChar(0x7f) || (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    const QString separator = editor_->locale().decimalPoint();
+    for (const QChar c : text) {
+        const bool allowed = c.unicode() < 0x20 || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c);
+        if (!allowed)
+            return true;
+    }
+    return false;
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != editor_)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+            step(key.key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+        if (refusesKey(key)) {
+            Beep();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control of ours counts, not the window losing activation.
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
+        const int v = value();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && clamped(v) != v)
+            setValue(v);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace controls

@@ -1,0 +1,34 @@
+#pragma once
+
+// The file side of the INI access: reading a file whole, and replacing its contents so that a
+// crash or a refusal never leaves it half written. Paths are POSIX paths; nothing is held open
+// between calls.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace profile {
+
+// The bytes of the regular file at `path` (links followed), or nothing when it is missing, is not
+// a regular file (a directory, a FIFO, a device), or cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Replaces the contents of the file at `path` with edit(its current bytes); a missing file counts
+// as empty and is created (mode 0666 less the umask), an unchanged result writes nothing.
+// Symbolic links are followed and stay links. The new bytes go to a temporary file beside the
+// link-resolved file, are flushed to disk, take the file's permission bits (and owner where the
+// process may set it) and are renamed over it; then the folder is flushed. When the folder
+// refuses the temporary file or the rename, an existing writable file is rewritten in place,
+// its new size reserved before any byte changes.
+// Returns false, with the file as it was and no temporary file left, when the file is a directory
+// or other non-regular file, cannot be read, is read-only (the process may not write it, or none
+// of its write permission bits is set), its folder is missing, or any write, flush or rename
+// fails (a full disk, a file size limit). Two failures are reported with the file changed: an I/O
+// error in the middle of an in-place rewrite, after the space was reserved (the file may then be
+// part written), and a failed flush of the folder after the rename (the new contents are in place
+// but may not survive a crash).
+bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit);
+
+}  // namespace profile

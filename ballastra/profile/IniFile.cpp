@@ -1,0 +1,49 @@
+#include "profile/IniFile.h"
+
+#include "profile/FileStore.h"
+#include "profile/IniInteger.h"
+#include "profile/IniText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace profile {
+
+WriteError::WriteError(const std::string& fileName)
+    : std::runtime_error("Unable to write to " + fileName)
+{
+}
+
+IniFile::IniFile(std::string name) : name_(std::move(name)), path_(name_)
+{
+    std::replace(path_.begin(), path_.end(), '\\', '/');
+}
+
+const std::string& IniFile::FileName() const { return name_; }
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
+{
+    const std::optional<std::string> text = ReadFileBytes(path_);
+    if (!text)
+        return def;
+    const std::optional<std::string_view> value = FindValue(*text, section, key);
+    if (!value)
+        return def;
+    return ParseInteger(*value).value_or(def);
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    if (!IsWritableEntry(section, key, value))
+        throw WriteError(name_);
+    const auto edit = [&](std::string_view text) { return SetValue(text, section, key, value); };
+    if (!UpdateFile(path_, edit))
+        throw WriteError(name_);
+}
+
+}  // namespace profile

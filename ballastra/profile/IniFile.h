@@ -1,0 +1,51 @@
+#pragma once
+
+// The program's access to its INI files: one object per file, named as the program names it.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace profile {
+
+// A write the system refused. what() is "Unable to write to " followed by the file's name as the
+// program names it, e.g. "Unable to write to .\Aircraft.cfg" (no final period).
+class WriteError : public std::runtime_error {
+public:
+    explicit WriteError(const std::string& fileName);
+};
+
+// One INI file, named as the program names it (".\\Aircraft.cfg"): backslashes separate folders,
+// so that name opens "./Aircraft.cfg" in the current directory. Every call opens the file, does
+// its work and releases it; nothing is cached or locked between calls. The text rules (sections,
+// entries, matching, where writes go) are those of IniText.h.
+class IniFile {
+public:
+    explicit IniFile(std::string name);
+
+    // The name as given to the constructor.
+    const std::string& FileName() const;
+
+    // The entry's value read as a whole number by the rules of ParseInteger (IniInteger.h), or
+    // `def` when the file (missing, a directory, unreadable), the section, the key or a valid
+    // number is missing. Never throws.
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const;
+
+    // Writes `value` in plain decimal, with a leading '-' when negative; as WriteString.
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+    // Sets the entry to `value` as IniText's SetValue does, creating the file when it is missing
+    // and replacing it crash-safely as FileStore's UpdateFile does.
+    // Throws WriteError when the file cannot be written (read-only, unreadable, a directory of
+    // that name, a missing folder, a full disk or any other I/O error; the file is then left as
+    // it was, but for the two late failures UpdateFile names), and, before touching the file,
+    // when the names or the value could add or hide lines (see IsWritableEntry).
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    std::string name_;
+    std::string path_;
+};
+
+}  // namespace profile

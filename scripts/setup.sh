@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what the build needs (when missing), then configures and builds everything.
+# Sourced by run.sh and test.sh; safe to run again.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev fonts-dejavu-core fonts-liberation2   # load planner (Liberation Sans stands in for MS Sans Serif)
+  libgtest-dev libbenchmark-dev           # tests and benchmarks
+  g++-mingw-w64-i686 binutils-mingw-w64-i686   # panel gauge modules
+  gcc-multilib g++-multilib qemu-user     # the 32-bit module loader the gauge tests use
+  xvfb x11-apps x11-utils imagemagick     # a virtual display for the run command
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset default -S "$root" >/dev/null
+cmake --build --preset default

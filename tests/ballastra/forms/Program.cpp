@@ -1,0 +1,166 @@
+#include "Program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+#include "ballastra/About.h"
+#include "ballastra/MainForm.h"
+#include "ballastra/StartScreen.h"
+#include "ballastra/WeightS.h"
+
+namespace {
+
+struct PendingAnswer {
+    QString button;
+    std::shared_ptr<BoxSeen> seen;
+};
+
+// Answers message boxes in the order they come up, one queued answer each.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer()
+        : QObject(qApp)
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::poll);
+    }
+    void add(PendingAnswer answer)
+    {
+        m_pending.push_back(std::move(answer));
+        m_poll.start();
+    }
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        const PendingAnswer answer = m_pending.front();
+        m_pending.pop_front();
+        if (m_pending.empty())
+            m_poll.stop();
+
+        BoxSeen& seen = *answer.seen;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons << b->text();
+        seen.answered = true;
+        if (answer.button.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == answer.button) {
+                b->click();
+                return;
+            }
+        }
+        seen.buttons << QStringLiteral("(no button %1)").arg(answer.button);
+        box->reject();
+    }
+
+    QTimer m_poll;
+    std::deque<PendingAnswer> m_pending;
+};
+
+}  // namespace
+
+std::shared_ptr<BoxSeen> AnswerNextBox(const QString& button)
+{
+    static auto* answerer = new BoxAnswerer;
+    auto seen = std::make_shared<BoxSeen>();
+    answerer->add({button, seen});
+    return seen;
+}
+
+QStringList Sorted(QStringList buttons)
+{
+    buttons.sort();
+    return buttons;
+}
+
+Files SampleFolder()
+{
+    return {
+        {QStringLiteral("Aircraft.cfg"),
+         "[WEIGHT_AND_BALANCE]\r\n"
+         "max_gross_weight = 73000\r\n"
+         "empty_weight = 43308\r\n"
+         "Fuel_Capacity = 18250\r\n"
+         "station_load.0 = 0,0.000000,0.000000,0.000000\r\n"
+         "\r\n"
+         "[fuel]    // tanks\r\n"
+         "LeftMain = 0.000000,-16.666667,0.000000,760,0.000000\r\n"
+         "RightMain = 0.000000,16.666667,0.000000,760,0.000000\r\n"
+         "fuel_type = 1\r\n"},
+        {QStringLiteral("Ballastra.cfg"),
+         "[tool_settings]\r\n"
+         "start_screen_delay=1\r\n"
+         "[settings]\r\n"
+         "passengers=43\r\n"
+         "Fuel_Weight=18250\r\n"
+         "max_passengers=86\r\n"},
+    };
+}
+
+Program::Program(const Files& files)
+    : m_previousFolder(QDir::currentPath())
+{
+    for (const auto& [name, bytes] : files)
+        write(name, bytes);
+    QDir::setCurrent(m_folder.path());
+    QApplication::setApplicationName(QStringLiteral("Ballastra"));
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form5 = new TForm5;
+}
+
+Program::~Program()
+{
+    delete Form5;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form5 = nullptr;
+    QDir::setCurrent(m_previousFolder);
+}
+
+void Program::start()
+{
+    Form1->show();
+    QTRY_VERIFY(!Form2->isVisible());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+QString Program::path(const QString& name) const
+{
+    return m_folder.filePath(name);
+}
+
+QByteArray Program::read(const QString& name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Program::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(path(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}

@@ -1,0 +1,318 @@
+// The weight settings dialog: kilogram displays, "Standard", the weight check, the confirmation, the four
+// writes across the two files, the reload of the main window, and refused writes part-way through.
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <sys/stat.h>
+
+#include "Program.h"
+#include "ballastra/MainForm.h"
+#include "ballastra/WeightS.h"
+#include "ballastra/controls/ComboBox.h"
+#include "ballastra/controls/Dialogs.h"
+#include "ballastra/controls/SpinEdit.h"
+
+namespace {
+
+int beeps = 0;
+void CountBeep() { ++beeps; }
+
+// The read defaults: empty weight 43308, take-off weight 73014, 86 seats, 18250 lbs of fuel.
+Files DefaultLimits()
+{
+    return {
+        {QStringLiteral("Aircraft.cfg"), "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n"},
+        {QStringLiteral("Ballastra.cfg"),
+         "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n"},
+    };
+}
+
+// Opens the dialog from the Edit menu and runs the steps while it is up; returns once it closed.
+void WithDialog(const std::function<void()>& steps)
+{
+    QTimer::singleShot(0, [steps] {
+        QTRY_VERIFY(Form5->isVisible());
+        steps();
+    });
+    Form1->WeightSettings1->trigger();
+}
+
+}  // namespace
+
+class WeightSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { controls::SetBeepSound(&CountBeep); }
+    void init() { beeps = 0; }
+
+    void displaysReadLbsUntilTheirFieldChanges();
+    void displaysFollowTheirFields();
+    void defaultsExceedTheTakeOffWeight();
+    void standardThenYesWritesBothFiles();
+    void totalEqualToTheLimitPasses();
+    void hugeLimitsNeverWrapIntoAPass();
+    void noClosesAndWritesNothing();
+    void cancelKeepsTheDialogOpen();
+    void cancelledEditsStayForTheNextShowing();
+    void newSeatCountIsTheMainWindowsLimitAtOnce();
+    void emptyTakeOffWeightCountsAsZero();
+    void refusedWritePartWay_data();
+    void refusedWritePartWay();
+};
+
+void WeightSettings::displaysReadLbsUntilTheirFieldChanges()
+{
+    Program program(Files{{QStringLiteral("Aircraft.cfg"), "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=0\r\n"},
+                          {QStringLiteral("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+    // Created but never changed: the designed "lbs".
+    QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs"));
+    program.start();
+    // The take-off weight was read as 0, the value the field already held: its display never changed.
+    QCOMPARE(Form5->Label7->text(), QStringLiteral("lbs"));
+    QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs = 19640 kg"));
+}
+
+void WeightSettings::displaysFollowTheirFields()
+{
+    Program program(DefaultLimits());
+    program.start();
+    Form5->Button3->click();
+    QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs = 19640 kg"));
+    QCOMPARE(Form5->Label7->text(), QStringLiteral("lbs = 33106 kg"));
+    QCOMPARE(Form5->Label9->text(), QStringLiteral("11390 lbs=5165 kg"));
+    QCOMPARE(Form5->Label10->text(), QStringLiteral("lbs = 8276 kg"));
+    // The dialog's fields take any value: both limits are 0.
+    Form5->SpinEdit4->setValue(500);
+    QCOMPARE(Form5->Label9->text(), QStringLiteral("85000 lbs=38548 kg"));
+    QVERIFY(!Form1->State.Modified);
+}
+
+void WeightSettings::defaultsExceedTheTakeOffWeight()
+{
+    Program program(DefaultLimits());
+    program.start();
+    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
+    const QByteArray own = program.read(QStringLiteral("Ballastra.cfg"));
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        box = AnswerNextBox(QStringLiteral("OK"));
+        Form5->Button1->click();
+        QVERIFY(Form5->isVisible());  // stays open
+        Form5->Button2->click();
+    });
+    QVERIFY(box->answered);
+    QCOMPARE(box->text, QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
+    QCOMPARE(box->title, QStringLiteral("Ballastra"));
+    QCOMPARE(box->icon, QMessageBox::NoIcon);
+    QCOMPARE(beeps, 1);
+    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")), own);
+}
+
+void WeightSettings::standardThenYesWritesBothFiles()
+{
+    Program program(DefaultLimits());
+    program.start();
+    Form1->SpinEdit1->setValue(33);  // an unsaved change of the load, dropped by the reload
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        Form5->Button3->click();
+        box = AnswerNextBox(QStringLiteral("&Yes"));
+        Form5->Button1->click();
+    });
+    QVERIFY(box->answered);
+    QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
+    QCOMPARE(box->title, QStringLiteral("Confirm"));
+    QCOMPARE(beeps, 0);
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")),
+             "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n"
+             "Fuel_Capacity=18250\r\n");
+    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")),
+             "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n"
+             "max_passengers=67\r\n");
+    // The main window read both files again.
+    QCOMPARE(Form1->SpinEdit1->maxValue(), 67);
+    QCOMPARE(Form1->SpinEdit1->value(), 10);
+    QVERIFY(!Form1->State.Modified);
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("-"));
+}
+
+void WeightSettings::totalEqualToTheLimitPasses()
+{
+    Program program(DefaultLimits());
+    program.start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        Form5->SpinEdit2->setValue(76178);  // 43308 + 86 * 170 + 18250
+        box = AnswerNextBox(QStringLiteral("&No"));
+        Form5->Button1->click();
+    });
+    QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
+    QCOMPARE(beeps, 0);
+}
+
+void WeightSettings::hugeLimitsNeverWrapIntoAPass()
+{
+    Program program(DefaultLimits());
+    program.start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        // In 32 bits 2147483647 + 25264514 * 170 + 2147483647 wraps to -2 and would pass.
+        Form5->SpinEdit1->setValue(2147483647);
+        Form5->SpinEdit4->setValue(25264514);
+        Form5->SpinEdit5->setValue(2147483647);
+        Form5->SpinEdit2->setValue(2147483647);
+        box = AnswerNextBox(QStringLiteral("OK"));
+        Form5->Button1->click();
+        Form5->Button2->click();
+    });
+    QCOMPARE(box->text, QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
+}
+
+void WeightSettings::noClosesAndWritesNothing()
+{
+    Program program(DefaultLimits());
+    program.start();
+    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
+    WithDialog([&] {
+        Form5->Button3->click();
+        AnswerNextBox(QStringLiteral("&No"));
+        Form5->Button1->click();
+    });
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
+}
+
+void WeightSettings::cancelKeepsTheDialogOpen()
+{
+    Program program(DefaultLimits());
+    program.start();
+    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
+    bool stillOpen = false;
+    WithDialog([&] {
+        Form5->Button3->click();
+        AnswerNextBox(QStringLiteral("Cancel"));
+        Form5->Button1->click();
+        stillOpen = Form5->isVisible();
+        AnswerNextBox(QString());  // closing the box answers as Cancel does
+        Form5->Button1->click();
+        stillOpen = stillOpen && Form5->isVisible();
+        Form5->close();
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
+}
+
+void WeightSettings::cancelledEditsStayForTheNextShowing()
+{
+    Program program(DefaultLimits());
+    program.start();
+    WithDialog([&] {
+        Form5->SpinEdit4->setValue(12);
+        Form5->Button2->click();
+    });
+    int shown = 0;
+    WithDialog([&] {
+        shown = Form5->SpinEdit4->value();
+        Form5->close();  // the close button does what Cancel does
+    });
+    QCOMPARE(shown, 12);
+    AnswerNextBox(QStringLiteral("&Yes"));
+    Form1->Reload1->trigger();
+    QCOMPARE(Form5->SpinEdit4->value(), 86);
+}
+
+void WeightSettings::newSeatCountIsTheMainWindowsLimitAtOnce()
+{
+    Program program(DefaultLimits());
+    program.start();
+    WithDialog([&] {
+        Form5->Button3->click();
+        Form5->SpinEdit4->setValue(60);
+        AnswerNextBox(QStringLiteral("&Yes"));
+        Form5->Button1->click();
+    });
+    Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(QStringLiteral("Full Load")));
+    QCOMPARE(Form1->SpinEdit1->value(), 60);
+    QVERIFY(program.read(QStringLiteral("Ballastra.cfg")).contains("max_passengers=60\r\n"));
+}
+
+void WeightSettings::emptyTakeOffWeightCountsAsZero()
+{
+    Program program(DefaultLimits());
+    program.start();
+    std::shared_ptr<BoxSeen> refused;
+    std::shared_ptr<BoxSeen> asked;
+    WithDialog([&] {
+        Form5->SpinEdit2->setText(QString());
+        refused = AnswerNextBox(QStringLiteral("OK"));
+        Form5->Button1->click();
+        // The other three totalling 0 pass.
+        Form5->SpinEdit1->setValue(0);
+        Form5->SpinEdit4->setValue(0);
+        Form5->SpinEdit5->setValue(0);
+        asked = AnswerNextBox(QStringLiteral("Cancel"));
+        Form5->Button1->click();
+        Form5->close();
+    });
+    QCOMPARE(refused->text, QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
+    QCOMPARE(asked->text, QStringLiteral("Update aircraft configuration file?"));
+}
+
+void WeightSettings::refusedWritePartWay_data()
+{
+    QTest::addColumn<QString>("readOnly");
+    QTest::addColumn<QByteArray>("aircraftAfter");
+    QTest::addColumn<QByteArray>("ownAfter");
+    QTest::addColumn<QString>("report");
+    // Aircraft file refused at its first write: nothing reaches either file.
+    QTest::newRow("read-only aircraft file")
+        << "Aircraft.cfg" << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n")
+        << QByteArray("[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n")
+        << "Unable to write to .\\Aircraft.cfg.";
+    // Own file refused at the third write: the two aircraft entries before it stay, the fourth is skipped.
+    QTest::newRow("read-only own file")
+        << "Ballastra.cfg"
+        << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
+        << QByteArray("[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n")
+        << "Unable to write to .\\Ballastra.cfg.";
+}
+
+void WeightSettings::refusedWritePartWay()
+{
+    QFETCH(QString, readOnly);
+    QFETCH(QByteArray, aircraftAfter);
+    QFETCH(QByteArray, ownAfter);
+    QFETCH(QString, report);
+    Program program(DefaultLimits());
+    program.start();
+    QVERIFY(::chmod(QFile::encodeName(program.path(readOnly)).constData(), 0444) == 0);
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        Form5->Button3->click();
+        AnswerNextBox(QStringLiteral("&Yes"));
+        box = AnswerNextBox(QStringLiteral("OK"));
+        Form5->Button1->click();
+    });
+    QVERIFY(box->answered);
+    QCOMPARE(box->text, report);
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraftAfter);
+    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")), ownAfter);
+    // The reload ran all the same: the dialog shows what the files hold.
+    QCOMPARE(Form5->SpinEdit4->value(), 86);
+    QCOMPARE(Form5->SpinEdit2->value(), readOnly == QLatin1String("Ballastra.cfg") ? 73000 : 73014);
+}
+
+QTEST_MAIN(WeightSettings)
+#include "tst_WeightS.moc"

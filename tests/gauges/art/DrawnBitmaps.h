@@ -1,0 +1,31 @@
+#pragma once
+
+// The bitmaps as the build makes them: gauge_art run once per test process into a temporary folder.
+
+#include <filesystem>
+#include <vector>
+#include <string>
+#include <string_view>
+
+#include "BmpImage.h"
+
+namespace gauge_art::test {
+
+struct ProgramRun {
+  int exitStatus = -1;  // -1 when the program did not exit normally
+  std::string errors;   // what it wrote to stderr
+};
+
+// Runs the gauge_art program with these arguments.
+ProgramRun runGaugeArt(const std::vector<std::string>& args);
+
+// A fresh, empty folder under this process's temporary folder (removed when the process ends).
+std::filesystem::path scratchFolder(std::string_view name);
+
+// The folder of the first run, made on first use. Throws std::runtime_error when that run fails.
+const std::filesystem::path& drawnFolder();
+
+// One bitmap of that run, read back. Throws std::runtime_error when the file is missing or malformed.
+const BmpImage& drawn(std::string_view module, int resourceId);
+
+}  // namespace gauge_art::test

@@ -1,0 +1,10 @@
+// The module under test: the path a gauge test program is started with.
+#pragma once
+
+#include <string>
+
+namespace gauge_test {
+
+const std::string& module_path();
+
+}  // namespace gauge_test

@@ -1,0 +1,14 @@
+// The one C run-time function a module may import: msvcrt.dll's sprintf.
+#pragma once
+
+#include <span>
+
+#include "PeImage.h"
+
+namespace gauge_test {
+
+// Bindings for a module's msvcrt.dll imports. sprintf formats as msvcrt's does for the
+// conversions the modules use: %d with a width and %s.
+std::span<const ImportBinding> msvcrt_imports();
+
+}  // namespace gauge_test
