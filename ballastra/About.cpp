@@ -34,8 +34,8 @@ TForm3::TForm3(QWidget* parent)
     Label2 = NewLabel(this, "Label2", QStringLiteral("Version 1.1"), 136, 40, 195);
     Label3 = NewLabel(this, "Label3", QStringLiteral("Only for Karvell!"), 136, 56, 195);
     Label4 = NewLabel(this, "Label4", QStringLiteral("Built and tested for MS FS 2002"), 136, 72, 195);
-    Label5 = NewLabel(this, "Label5", QStringLiteral("(c) 2002 by Quillmark"), 136, 88, 195);
-    Label7 = NewLabel(this, "Label7", QStringLiteral("Programming and design: the Quillmark team"), 136, 104, 200);
+    Label5 = NewLabel(this, "Label5", QStringLiteral("Copyright \u00A9 2002 Quillmark"), 136, 88, 195);
+    Label7 = NewLabel(this, "Label7", QStringLiteral("Program and design: Quillmark"), 136, 104, 195);
     Label6 = NewLabel(this, "Label6", QString::fromLatin1(HomePageAddress), 136, 120, 195);
     QFont link = Label6->font();
     link.setUnderline(true);

@@ -24,6 +24,7 @@
 #include "ballastra/HelpCommands.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
+#include "ballastra/art/WindowIcon.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/Gauge.h"
@@ -94,7 +95,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("BALLASTRA version1.1 [Karvell]"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(ballastraWindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseDesignedFont(this);
@@ -178,6 +179,7 @@ void TForm1::buildPassengerPanel()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(208, 152, 177, 21);
     ComboBox1->addItems({RandomLoad, FullLoad, HalfLoad, EmptyLoad});
+    ComboBox1->setCurrentIndex(-1);  // no entry chosen yet
     ComboBox1->setEditText(QStringLiteral("manual load ..."));
 
     ScrollBar1 = new controls::TScrollBar(GroupBox1);
@@ -213,6 +215,7 @@ void TForm1::buildFuelPanel()
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setGeometry(208, 152, 177, 21);
     ComboBox2->addItems({RandomLoad, FullLoad, HalfLoad, EmptyLoad});
+    ComboBox2->setCurrentIndex(-1);  // no entry chosen yet
     ComboBox2->setEditText(QStringLiteral("manuel fuel load ..."));
 
     ScrollBar2 = new controls::TScrollBar(GroupBox2);

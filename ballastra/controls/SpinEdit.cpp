@@ -88,6 +88,8 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     editor_->setObjectName(QStringLiteral("editor"));
     limit_->setCurrent(editor_->text());
     editor_->setValidator(limit_);
+    // Typing must arrive as key events for the filter to judge it, not as input method commits.
+    editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->installEventFilter(this);
     setFocusProxy(editor_);
 
@@ -188,17 +190,19 @@ bool TSpinEdit::refusesKey(const QKeyEvent& key) const
 {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         return true;
+    // Keys without a character (arrows, Home, Delete) and shortcuts (Ctrl+V) are not typing;
+    // Ctrl+Alt is AltGr on some systems, which does type characters.
     const QString text = key.text();
-    // Keys without a character (arrows, Home, Delete) and shortcuts (Ctrl+V) are not typing.
-    if (text.isEmpty() || text[0] == QChar(0x7f) || (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    const bool shortcut = (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+    if (text.isEmpty() || text[0] == QChar(0x7f) || shortcut)
         return false;
     const QString separator = editor_->locale().decimalPoint();
-    for (const QChar c : text) {
-        const bool allowed = c.unicode() < 0x20 || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c);
-        if (!allowed)
-            return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), [&separator](QChar c) {
+        const bool control = c.unicode() < 0x20;
+        const bool digit = c >= u'0' && c <= u'9';
+        return !(control || digit || c == u'+' || c == u'-' || separator.contains(c));
+    });
 }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)

@@ -178,6 +178,8 @@ void TestSpinEdit::typingFilter_data()
     QTest::newRow("home is no character") << int(Qt::Key_Home) << none << "4" << 0;
     QTest::newRow("delete is no character") << int(Qt::Key_Delete) << none << "4" << 0;
     QTest::newRow("shortcut") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << "4" << 0;
+    QTest::newRow("AltGr character") << int(Qt::Key_At) << (Qt::ControlModifier | Qt::AltModifier) << "4" << 1;
+    QTest::newRow("AltGr digit") << int(Qt::Key_7) << (Qt::ControlModifier | Qt::AltModifier) << "47" << 0;
 }
 
 void TestSpinEdit::typingFilter()

@@ -185,6 +185,7 @@ void PeImage::bind_imports(std::span<const ImportBinding> imports) {
           bound = &binding;
       if (!bound)
         fail("the module imports " + dll + "!" + function + ", which the test host does not offer");
+      imported_.push_back(dll + "!" + function);
       const auto address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(bound->function));
       std::memcpy(const_cast<uint8_t*>(at(thunks + 4 * i, 4)), &address, 4);
     }

@@ -62,6 +62,9 @@ public:
     return found == exports_.end() ? nullptr : static_cast<T*>(found->second);
   }
 
+  // Every import the module binds, as "dll!function", in the order of its import directory.
+  const std::vector<std::string>& imported() const { return imported_; }
+
   const std::vector<Resource>& resources() const { return resources_; }
   // The resource of this type and id, or nullptr.
   const Resource* find_resource(uint32_t type, uint32_t id) const;
@@ -81,6 +84,7 @@ private:
   std::vector<std::pair<uint32_t, uint32_t>> directories_;
   std::string export_name_;
   std::map<std::string, void*> exports_;
+  std::vector<std::string> imported_;
   std::vector<Resource> resources_;
 };
 
