@@ -19,6 +19,12 @@ void UseDesignedFont(QWidget* window)
     window->setFont(font);
 }
 
+Qt::WindowFlags FixedDialogFrame()
+{
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+
 void CentreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

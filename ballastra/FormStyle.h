@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QLabel;
 class QPixmap;
 class QString;
@@ -9,6 +11,9 @@ class QWidget;
 
 // The windows' designed font: "MS Sans Serif" at 11 pixels (Liberation Sans or another sans font where it is missing).
 void UseDesignedFont(QWidget* window);
+
+// The frame of the dialogs: a fixed single border with the system menu only.
+Qt::WindowFlags FixedDialogFrame();
 
 // Places a window in the centre of the screen it is on, as every window of the program is when shown.
 void CentreOnScreen(QWidget* window);

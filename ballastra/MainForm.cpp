@@ -68,24 +68,74 @@ int TimerInterval(int32_t configured)
     return static_cast<int>(std::min<uint32_t>(milliseconds, std::numeric_limits<int>::max()));
 }
 
-QGroupBox* MakeLoadPanel(QWidget* parent, const char* name, const QString& caption)
+// What tells the passenger panel and the fuel panel apart; both are built alike.
+struct LoadPanelDesign {
+    char index;             // the controls' name suffix: '1' for passengers, '2' for fuel
+    QString caption;
+    QRect gauge;
+    QRect picture;          // the picture's area; the gauge lies wholly inside it
+    QString pictureResource;
+    QString label;
+    int maxLength;          // characters that can be typed into the spin edit
+    QString comboText;
+};
+
+struct LoadPanel {
+    QGroupBox* box;
+    controls::TGauge* gauge;
+    QLabel* image;
+    QLabel* label;
+    controls::TSpinEdit* spinEdit;
+    controls::TComboBox* comboBox;
+    controls::TScrollBar* scrollBar;
+};
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name, char index)
 {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    QPalette silver = box->palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    box->setPalette(silver);
-    box->setAutoFillBackground(true);
-    return box;
+    widget->setObjectName(QString::fromLatin1(name) + QLatin1Char(index));
+    return widget;
 }
 
-// The scroll bar runs along the bottom edge of its group box and stretches with it.
-void DockAtBottom(QGroupBox* box, QWidget* scrollBar)
+LoadPanel BuildLoadPanel(QWidget* parent, const LoadPanelDesign& design)
 {
-    auto* layout = new QVBoxLayout(box);
+    LoadPanel panel;
+    panel.box = Named(new QGroupBox(design.caption, parent), "GroupBox", design.index);
+    QPalette silver = panel.box->palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    panel.box->setPalette(silver);
+    panel.box->setAutoFillBackground(true);
+
+    panel.gauge = Named(new controls::TGauge(panel.box), "Gauge", design.index);
+    panel.gauge->setGeometry(design.gauge);
+
+    // Above the gauge: the bar shows only through the picture's black parts, which fill up with it.
+    panel.image = Named(new QLabel(panel.box), "Image", design.index);
+    panel.image->setGeometry(design.picture);
+    panel.image->setAlignment(Qt::AlignCenter);
+    panel.image->setPixmap(PictureWithBlackTransparent(design.pictureResource));
+    panel.image->raise();
+
+    panel.label = Named(new QLabel(design.label, panel.box), "Label", design.index);
+    panel.label->setGeometry(16, 160, 95, 16);
+
+    panel.spinEdit = Named(new controls::TSpinEdit(panel.box), "SpinEdit", design.index);
+    panel.spinEdit->setGeometry(112, 152, 81, 22);
+    panel.spinEdit->setMaxLength(design.maxLength);
+
+    panel.comboBox = Named(new controls::TComboBox(panel.box), "ComboBox", design.index);
+    panel.comboBox->setGeometry(208, 152, 177, 21);
+    panel.comboBox->addItems({RandomLoad, FullLoad, HalfLoad, EmptyLoad});
+    panel.comboBox->setCurrentIndex(-1);  // no entry chosen yet
+    panel.comboBox->setEditText(design.comboText);
+
+    // The scroll bar runs along the bottom edge of its group box and stretches with it.
+    panel.scrollBar = Named(new controls::TScrollBar(panel.box), "ScrollBar", design.index);
+    auto* layout = new QVBoxLayout(panel.box);
     layout->setContentsMargins(2, 0, 2, 2);
     layout->addStretch();
-    layout->addWidget(scrollBar);
+    layout->addWidget(panel.scrollBar);
+    return panel;
 }
 
 }  // namespace
@@ -107,8 +157,7 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(client);
 
     buildTopStrip();
-    buildPassengerPanel();
-    buildFuelPanel();
+    buildLoadPanels();
     buildBottomPanel();
     column->addWidget(Panel1);
     column->addWidget(Panel3, 1);
@@ -144,83 +193,43 @@ void TForm1::buildTopStrip()
     Edit2->setVisible(false);
 }
 
-void TForm1::buildPassengerPanel()
+void TForm1::buildLoadPanels()
 {
     Panel3 = new QFrame(centralWidget());
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(5);
+    // Both group boxes fill the middle; one is visible at a time.
     auto* stack = new QGridLayout(Panel3);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    GroupBox1 = MakeLoadPanel(Panel3, "GroupBox1", QStringLiteral("Load passengers:"));
+    const LoadPanel passengers = BuildLoadPanel(
+        Panel3, {'1', QStringLiteral("Load passengers:"), {72, 64, 225, 49}, {16, 24, 369, 121},
+                 QStringLiteral(":/pictures/cabin.png"), QStringLiteral("Passengers load:"), 2,
+                 QStringLiteral("manual load ...")});
+    GroupBox1 = passengers.box;
+    Gauge1 = passengers.gauge;
+    Image1 = passengers.image;
+    Label1 = passengers.label;
+    SpinEdit1 = passengers.spinEdit;
+    ComboBox1 = passengers.comboBox;
+    ScrollBar1 = passengers.scrollBar;
+
+    const LoadPanel fuel = BuildLoadPanel(
+        Panel3, {'2', QStringLiteral("Load Fuel:"), {50, 56, 199, 57}, {16, 24, 367, 111},
+                 QStringLiteral(":/pictures/wing.png"), QStringLiteral("Fuel weight in lbs:"), 5,
+                 QStringLiteral("manuel fuel load ...")});
+    GroupBox2 = fuel.box;
+    Gauge2 = fuel.gauge;
+    Image2 = fuel.image;
+    Label2 = fuel.label;
+    SpinEdit2 = fuel.spinEdit;
+    ComboBox2 = fuel.comboBox;
+    ScrollBar2 = fuel.scrollBar;
+
     stack->addWidget(GroupBox1, 0, 0);
-
-    Gauge1 = new controls::TGauge(GroupBox1);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(72, 64, 225, 49);
-
-    // Above the gauge: the bar shows only through the picture's black cabin, which fills up with it.
-    Image1 = new QLabel(GroupBox1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 24, 369, 121);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(PictureWithBlackTransparent(QStringLiteral(":/pictures/cabin.png")));
-    Image1->raise();
-
-    Label1 = NewLabel(GroupBox1, "Label1", QStringLiteral("Passengers load:"), 16, 160, 95);
-
-    SpinEdit1 = new controls::TSpinEdit(GroupBox1);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setGeometry(112, 152, 81, 22);
-    SpinEdit1->setMaxLength(2);
-
-    ComboBox1 = new controls::TComboBox(GroupBox1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(208, 152, 177, 21);
-    ComboBox1->addItems({RandomLoad, FullLoad, HalfLoad, EmptyLoad});
-    ComboBox1->setCurrentIndex(-1);  // no entry chosen yet
-    ComboBox1->setEditText(QStringLiteral("manual load ..."));
-
-    ScrollBar1 = new controls::TScrollBar(GroupBox1);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    DockAtBottom(GroupBox1, ScrollBar1);
-}
-
-void TForm1::buildFuelPanel()
-{
-    GroupBox2 = MakeLoadPanel(Panel3, "GroupBox2", QStringLiteral("Load Fuel:"));
-    static_cast<QGridLayout*>(Panel3->layout())->addWidget(GroupBox2, 0, 0);
+    stack->addWidget(GroupBox2, 0, 0);
     GroupBox2->setVisible(false);
-
-    Gauge2 = new controls::TGauge(GroupBox2);
-    Gauge2->setObjectName(QStringLiteral("Gauge2"));
-    Gauge2->setGeometry(50, 56, 199, 57);
-
-    Image2 = new QLabel(GroupBox2);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(16, 24, 367, 111);
-    Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(PictureWithBlackTransparent(QStringLiteral(":/pictures/wing.png")));
-    Image2->raise();
-
-    Label2 = NewLabel(GroupBox2, "Label2", QStringLiteral("Fuel weight in lbs:"), 16, 160, 95);
-
-    SpinEdit2 = new controls::TSpinEdit(GroupBox2);
-    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
-    SpinEdit2->setGeometry(112, 152, 81, 22);
-    SpinEdit2->setMaxLength(5);
-
-    ComboBox2 = new controls::TComboBox(GroupBox2);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setGeometry(208, 152, 177, 21);
-    ComboBox2->addItems({RandomLoad, FullLoad, HalfLoad, EmptyLoad});
-    ComboBox2->setCurrentIndex(-1);  // no entry chosen yet
-    ComboBox2->setEditText(QStringLiteral("manuel fuel load ..."));
-
-    ScrollBar2 = new controls::TScrollBar(GroupBox2);
-    ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
-    DockAtBottom(GroupBox2, ScrollBar2);
 }
 
 void TForm1::buildBottomPanel()

@@ -101,8 +101,7 @@ protected:
 
 private:
     void buildTopStrip();
-    void buildPassengerPanel();
-    void buildFuelPanel();
+    void buildLoadPanels();
     void buildBottomPanel();
     void buildMenus();
     void connectReactions();
