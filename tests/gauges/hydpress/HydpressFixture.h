@@ -1,0 +1,15 @@
+// hydpress.gau mapped at its preferred base or relocated, with a recording host connected.
+#pragma once
+
+#include "GaugeFixture.h"
+
+namespace hydpress_test {
+
+using gauge_test::in_module;
+
+class HydpressTest : public gauge_test::GaugeModuleTest {
+protected:
+  gauge::NeedleElement& needle() { return follower<gauge::NeedleElement>(0); }
+};
+
+}  // namespace hydpress_test

@@ -1,0 +1,37 @@
+// The tests every gauge module's frame passes: its file (exports, imports, entry point, placement),
+// Linkage, ImportTable, GaugeHeader, the seven gauge routines' host calls, its resource list, bitmap
+// formats and version block. A test program links gauge_frame_tests and states its module's facts
+// by defining module_facts().
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "PeImage.h"
+
+namespace gauge_test {
+
+struct BitmapFacts {
+  uint32_t id;
+  int32_t width, height;
+};
+
+struct ModuleFacts {
+  std::string file_name;             // the DLL name in the export table
+  std::vector<std::string> imports;  // "dll!function", in import order; none: no import directory
+  std::span<const ImportBinding> bindings;
+  bool shared_start_stop;  // Startup and Shutdown are one routine
+  std::string gauge_name;
+  uint32_t size_mm;
+  std::vector<BitmapFacts> bitmaps;  // in id order
+  uint32_t version_ms, version_ls;   // the version block's fixed file and product version
+  std::map<std::string, std::string> version_strings;  // its one string table, 040904B0
+};
+
+// Defined by each test program that links gauge_frame_tests.
+const ModuleFacts& module_facts();
+
+}  // namespace gauge_test

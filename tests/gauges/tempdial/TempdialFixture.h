@@ -1,0 +1,19 @@
+// tempdial.dll mapped at its preferred base or relocated, its sprintf import bound to the test
+// host's, with a recording host connected.
+#pragma once
+
+#include "GaugeFixture.h"
+#include "Msvcrt.h"
+
+namespace tempdial_test {
+
+using gauge_test::in_module;
+
+class TempdialTest : public gauge_test::GaugeModuleTest {
+protected:
+  TempdialTest() : GaugeModuleTest(gauge_test::msvcrt_imports()) {}
+
+  gauge::StringElement& readout() { return follower<gauge::StringElement>(0); }
+};
+
+}  // namespace tempdial_test
