@@ -75,13 +75,8 @@ constinit IconElement flipbar_fuel_lamp = {
 constinit ElementHeader* flipbar_lamps[] = {&flipbar_fuel_lamp.Header, nullptr};
 
 // The two buttons; the lamp is drawn over the slot under FUEL.
-constinit StaticImageElement flipbar_background = {
-    .Header = {.Kind = kStaticImage,
-               .ResourceId = kBackgroundBitmap,
-               .Gauge = &flipbar_header,
-               .NextList = flipbar_lamps,
-               .DrawFlags = kBackgroundFlags},
-};
+constinit StaticImageElement flipbar_background =
+    background_image(kBackgroundBitmap, flipbar_lamps, kBackgroundFlags);
 
 constinit ElementHeader* flipbar_elements[] = {&flipbar_background.Header, nullptr};
 

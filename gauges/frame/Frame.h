@@ -51,6 +51,18 @@ constexpr GaugeHeader gauge_header(const char* name, ElementHeader** elements, u
           .SizeMm = sizeMm};
 }
 
+// The gauge's background: a static picture of the module's gauge, with `followers` drawn over it
+// in their order and `failures` applied to it.
+constexpr StaticImageElement background_image(int32_t bitmap, ElementHeader** followers, uint32_t drawFlags,
+                                              FailureEntry* failures = nullptr) {
+  return {.Header = {.Kind = kStaticImage,
+                     .ResourceId = bitmap,
+                     .Gauge = &GAUGE_RECORD(_header),
+                     .NextList = followers,
+                     .Failures = failures,
+                     .DrawFlags = drawFlags}};
+}
+
 // Mouse list records. Groups carry their box and help number, active areas their action;
 // closing and end records carry only their type and the empty cursor.
 constexpr MouseArea open_group(Box area, uint32_t helpId) {

@@ -83,14 +83,8 @@ constinit NeedleElement hydpress_needle = {
 constinit ElementHeader* hydpress_needles[] = {&hydpress_needle.Header, nullptr};
 
 // The dial; the needle is drawn over it.
-constinit StaticImageElement hydpress_background = {
-    .Header = {.Kind = kStaticImage,
-               .ResourceId = kDialBitmap,
-               .Gauge = &hydpress_header,
-               .NextList = hydpress_needles,
-               .Failures = hydpress_failures,
-               .DrawFlags = kDialFlags},
-};
+constinit StaticImageElement hydpress_background =
+    background_image(kDialBitmap, hydpress_needles, kDialFlags, hydpress_failures);
 
 constinit ElementHeader* hydpress_elements[] = {&hydpress_background.Header, nullptr};
 

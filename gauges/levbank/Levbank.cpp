@@ -132,13 +132,8 @@ constinit ElementHeader* levbank_levers[] = {
 
 // The quadrant picture. install_elements points Image at the loaded bitmap, whose height the lever
 // drags read at every call.
-constinit StaticImageElement levbank_background = {
-    .Header = {.Kind = kStaticImage,
-               .ResourceId = kBackgroundBitmap,
-               .Gauge = &levbank_header,
-               .NextList = levbank_levers,
-               .DrawFlags = kBackgroundFlags},
-};
+constinit StaticImageElement levbank_background =
+    background_image(kBackgroundBitmap, levbank_levers, kBackgroundFlags);
 
 constinit ElementHeader* levbank_elements[] = {&levbank_background.Header, nullptr};
 

@@ -102,13 +102,8 @@ constinit StringElement tempdial_temperature = {
 constinit ElementHeader* tempdial_readouts[] = {&tempdial_temperature.Header, nullptr};
 
 // The plate lettered OUTSIDE and AIR TEMP.; the readout is drawn over it.
-constinit StaticImageElement tempdial_background = {
-    .Header = {.Kind = kStaticImage,
-               .ResourceId = kBackgroundBitmap,
-               .Gauge = &tempdial_header,
-               .NextList = tempdial_readouts,
-               .DrawFlags = kBackgroundFlags},
-};
+constinit StaticImageElement tempdial_background =
+    background_image(kBackgroundBitmap, tempdial_readouts, kBackgroundFlags);
 
 constinit ElementHeader* tempdial_elements[] = {&tempdial_background.Header, nullptr};
 

@@ -11,6 +11,7 @@ const gauge_test::ModuleFacts& gauge_test::module_facts() {
       .shared_start_stop = false,
       .gauge_name = "flipbar",
       .size_mm = 100,
+      .background = {.bitmap = 4096, .draw_flags = 0x4001, .followers = 1, .failures = {}},
       .bitmaps = {{4096, 79, 24}, {8192, 27, 6}, {8195, 27, 6}},
       .version_ms = 0x00010000,
       .version_ls = 0,
@@ -26,22 +27,7 @@ namespace flipbar_test {
 namespace {
 
 using gauge::IconElement;
-using gauge::StaticImageElement;
 using gauge_test::expect_zero_except;
-
-TEST_P(FlipbarTest, BackgroundIsTheButtonsFollowedByTheLamp) {
-  const StaticImageElement& record = background();
-  EXPECT_EQ(record.Header.Kind, gauge::kStaticImage);
-  EXPECT_EQ(record.Header.ResourceId, 4096);
-  EXPECT_EQ(record.Header.Gauge, &header());
-  EXPECT_EQ(record.Header.DrawFlags, 0x4001u);
-  ASSERT_TRUE(module.contains(record.Header.NextList));
-  EXPECT_TRUE(module.contains(record.Header.NextList[0]));
-  EXPECT_EQ(record.Header.NextList[1], nullptr);
-  expect_zero_except(record, {FIELD(StaticImageElement, Header.ResourceId), FIELD(StaticImageElement, Header.Gauge),
-                              FIELD(StaticImageElement, Header.NextList),
-                              FIELD(StaticImageElement, Header.DrawFlags)});
-}
 
 TEST_P(FlipbarTest, LampIsATwoPictureIconBoundToVariable307) {
   const IconElement& record = lamp();

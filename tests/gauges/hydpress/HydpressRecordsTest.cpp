@@ -11,6 +11,7 @@ const gauge_test::ModuleFacts& gauge_test::module_facts() {
       .shared_start_stop = false,
       .gauge_name = "Vorel Hydraulic Pressure",
       .size_mm = 100,
+      .background = {.bitmap = 4096, .draw_flags = 0x4001, .followers = 1, .failures = {{1, 2}}},
       .bitmaps = {{4096, 302, 302}, {8192, 112, 17}},
       .version_ms = 0x00010000,
       .version_ls = 0,
@@ -27,31 +28,7 @@ namespace hydpress_test {
 namespace {
 
 using gauge::NeedleElement;
-using gauge::StaticImageElement;
 using gauge_test::expect_zero_except;
-
-void expect_failure_list(const gauge_test::PeImage& module, const gauge::FailureEntry* list) {
-  ASSERT_TRUE(module.contains(list));
-  EXPECT_EQ(list[0].FailureId, 1u);
-  EXPECT_EQ(list[0].ActionId, 2u);
-  EXPECT_EQ(list[1].FailureId, 0u);
-  EXPECT_EQ(list[1].ActionId, 0u);
-}
-
-TEST_P(HydpressTest, BackgroundIsTheDialFollowedByTheNeedle) {
-  const StaticImageElement& record = background();
-  EXPECT_EQ(record.Header.Kind, gauge::kStaticImage);
-  EXPECT_EQ(record.Header.ResourceId, 4096);
-  EXPECT_EQ(record.Header.Gauge, &header());
-  EXPECT_EQ(record.Header.DrawFlags, 0x4001u);
-  expect_failure_list(module, record.Header.Failures);
-  ASSERT_TRUE(module.contains(record.Header.NextList));
-  EXPECT_TRUE(module.contains(record.Header.NextList[0]));
-  EXPECT_EQ(record.Header.NextList[1], nullptr);
-  expect_zero_except(record, {FIELD(StaticImageElement, Header.ResourceId), FIELD(StaticImageElement, Header.Gauge),
-                              FIELD(StaticImageElement, Header.NextList), FIELD(StaticImageElement, Header.Failures),
-                              FIELD(StaticImageElement, Header.DrawFlags)});
-}
 
 TEST_P(HydpressTest, NeedleTurnsAboutTheDialsCentreThroughSixPoints) {
   const NeedleElement& record = needle();

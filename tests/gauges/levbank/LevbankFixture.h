@@ -2,21 +2,11 @@
 // the documented lever table the tests compare against.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-
-#include "GaugeTestMain.h"
-#include "PeImage.h"
-#include "RecordingHost.h"
-#include "WindowsFpu.h"
-#include "frame/Records.h"
+#include "GaugeFixture.h"
 
 namespace levbank_test {
 
 using gauge_test::in_module;
-using gauge_test::Placement;
 
 struct Lever {
   const char* name;
@@ -43,50 +33,9 @@ inline const Lever kLevers[12] = {
     {"mixture 4", 16384, 375, 235, {375, 33, 28, 175}, 65922},
 };
 
-inline std::string placement_name(const testing::TestParamInfo<Placement>& info) {
-  return info.param == Placement::Preferred ? "AtPreferredBase" : "Relocated";
-}
-
-class LevbankTest : public testing::TestWithParam<Placement> {
+class LevbankTest : public gauge_test::GaugeModuleTest {
 protected:
-  gauge_test::PeImage module{gauge_test::module_path(), GetParam()};
-  gauge_test::RecordingHost host;
-
-  gauge::Linkage& linkage() { return *module.export_as<gauge::Linkage>("Linkage"); }
-  gauge::ImportTable& import_table() { return *module.export_as<gauge::ImportTable>("ImportTable"); }
-  gauge::GaugeHeader& header() { return *linkage().Gauges[0]; }
-  gauge::StaticImageElement& background() {
-    return *reinterpret_cast<gauge::StaticImageElement*>(header().Elements[0]);
-  }
-  gauge::SliderElement& slider(int index) {
-    return *reinterpret_cast<gauge::SliderElement*>(background().Header.NextList[index]);
-  }
-
-  // Stores the recording host's table as the panel host does after loading.
-  void connect() { import_table().Services = host.services(); }
-
-  // The mouse list, as the host learns it: from Install's call of install_mouse_areas.
-  gauge::MouseArea* mouse_list() {
-    connect();
-    in_module([&] { header().Install(0); });
-    const gauge_test::HostCall call = host.calls.at(1);
-    EXPECT_EQ(call.operation, "install_mouse_areas");
-    host.calls.clear();
-    return reinterpret_cast<gauge::MouseArea*>(call.args.at(0));
-  }
+  gauge::SliderElement& slider(int index) { return follower<gauge::SliderElement>(index); }
 };
-
-// Checks that every byte of `record` is zero but the bytes of the fields the test compared.
-template <class Record>
-void expect_zero_except(const Record& record, std::initializer_list<std::pair<size_t, size_t>> fields) {
-  unsigned char bytes[sizeof(Record)];
-  std::memcpy(bytes, &record, sizeof bytes);
-  for (const auto& [offset, size] : fields)
-    std::memset(bytes + offset, 0, size);
-  for (size_t i = 0; i < sizeof bytes; ++i)
-    EXPECT_EQ(bytes[i], 0) << "byte " << i << " of a " << sizeof bytes << "-byte record";
-}
-
-#define FIELD(Record, field) std::pair<size_t, size_t>{offsetof(Record, field), sizeof(Record::field)}
 
 }  // namespace levbank_test

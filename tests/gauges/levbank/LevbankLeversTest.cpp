@@ -129,8 +129,7 @@ TEST_P(Levers, CallbacksWriteNoRecord) {
   EXPECT_TRUE(std::equal(before.begin(), before.end(), module.base()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, Levers, testing::Values(Placement::Preferred, Placement::Relocated),
-                         placement_name);
+GAUGE_TEST_BOTH_PLACEMENTS(Levers);
 
 }  // namespace
 }  // namespace levbank_test

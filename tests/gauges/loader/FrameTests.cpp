@@ -98,6 +98,36 @@ TEST_P(GaugeFrame, GaugeHeaderNamesTheBackgroundAndTheSevenRoutines) {
                               FIELD(GaugeHeader, SizeMm)});
 }
 
+TEST_P(GaugeFrame, BackgroundIsItsBitmapWithItsFollowersDrawnOverIt) {
+  using gauge::StaticImageElement;
+  const StaticImageElement& record = background();
+  const BackgroundFacts& expected = facts.background;
+  EXPECT_EQ(record.Header.Kind, gauge::kStaticImage);
+  EXPECT_EQ(record.Header.ResourceId, expected.bitmap);
+  EXPECT_EQ(record.Header.Gauge, &header());
+  EXPECT_EQ(record.Header.DrawFlags, expected.draw_flags);
+  ASSERT_TRUE(module.contains(record.Header.NextList));
+  for (size_t i = 0; i < expected.followers; ++i)
+    EXPECT_TRUE(module.contains(record.Header.NextList[i])) << "follower " << i;
+  EXPECT_EQ(record.Header.NextList[expected.followers], nullptr);
+
+  const gauge::FailureEntry* failures = record.Header.Failures;
+  if (expected.failures.empty()) {
+    EXPECT_EQ(failures, nullptr);
+  } else {
+    ASSERT_TRUE(module.contains(failures));
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    for (size_t i = 0; i <= expected.failures.size(); ++i)
+      found.emplace_back(failures[i].FailureId, failures[i].ActionId);
+    std::vector<std::pair<uint32_t, uint32_t>> ended = expected.failures;
+    ended.emplace_back(0, 0);
+    EXPECT_EQ(found, ended);
+  }
+  expect_zero_except(record, {FIELD(StaticImageElement, Header.ResourceId), FIELD(StaticImageElement, Header.Gauge),
+                              FIELD(StaticImageElement, Header.NextList), FIELD(StaticImageElement, Header.Failures),
+                              FIELD(StaticImageElement, Header.DrawFlags)});
+}
+
 // --- The seven gauge routines ---
 
 TEST_P(GaugeFrame, EachRoutineCallsItsHostOperationsInOrder) {

@@ -1,13 +1,15 @@
 // The tests every gauge module's frame passes: its file (exports, imports, entry point, placement),
-// Linkage, ImportTable, GaugeHeader, the seven gauge routines' host calls, its resource list, bitmap
-// formats and version block. A test program links gauge_frame_tests and states its module's facts
-// by defining module_facts().
+// Linkage, ImportTable, GaugeHeader, the background, the seven gauge routines' host calls, its
+// resource list, bitmap formats and version block. A test program links gauge_frame_tests and
+// states its module's facts by defining module_facts().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PeImage.h"
@@ -19,6 +21,13 @@ struct BitmapFacts {
   int32_t width, height;
 };
 
+struct BackgroundFacts {
+  int32_t bitmap;
+  uint32_t draw_flags;
+  size_t followers;  // elements in its NextList
+  std::vector<std::pair<uint32_t, uint32_t>> failures;  // (failure, action), end entry left out; none: no list
+};
+
 struct ModuleFacts {
   std::string file_name;             // the DLL name in the export table
   std::vector<std::string> imports;  // "dll!function", in import order; none: no import directory
@@ -26,6 +35,7 @@ struct ModuleFacts {
   bool shared_start_stop;  // Startup and Shutdown are one routine
   std::string gauge_name;
   uint32_t size_mm;
+  BackgroundFacts background;
   std::vector<BitmapFacts> bitmaps;  // in id order
   uint32_t version_ms, version_ls;   // the version block's fixed file and product version
   std::map<std::string, std::string> version_strings;  // its one string table, 040904B0

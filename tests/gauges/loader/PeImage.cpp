@@ -5,23 +5,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <strings.h>
 
+#include "Bytes.h"
 #include "WindowsFpu.h"
 
 namespace gauge_test {
 
 namespace {
-
-template <class T>
-T read(const uint8_t* bytes) {
-  T value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
 
 std::vector<uint8_t> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

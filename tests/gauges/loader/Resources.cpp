@@ -1,20 +1,10 @@
 #include "Resources.h"
 
-#include <cstring>
-#include <stdexcept>
+#include "Bytes.h"
 
 namespace gauge_test {
 
 namespace {
-
-template <class T>
-T read(const uint8_t* bytes) {
-  T value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
 
 uint32_t align4(uint32_t offset) { return (offset + 3) & ~3u; }
 

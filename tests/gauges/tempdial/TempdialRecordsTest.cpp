@@ -11,6 +11,7 @@ const gauge_test::ModuleFacts& gauge_test::module_facts() {
       .shared_start_stop = true,
       .gauge_name = "Outside Air Temp Gauge",
       .size_mm = 152,
+      .background = {.bitmap = 100, .draw_flags = 0x11, .followers = 1, .failures = {}},
       .bitmaps = {{100, 128, 59}},
       .version_ms = 0x00010000,
       .version_ls = 0,
@@ -24,23 +25,8 @@ const gauge_test::ModuleFacts& gauge_test::module_facts() {
 namespace tempdial_test {
 namespace {
 
-using gauge::StaticImageElement;
 using gauge::StringElement;
 using gauge_test::expect_zero_except;
-
-TEST_P(TempdialTest, BackgroundIsThePlateFollowedByTheReadout) {
-  const StaticImageElement& record = background();
-  EXPECT_EQ(record.Header.Kind, gauge::kStaticImage);
-  EXPECT_EQ(record.Header.ResourceId, 100);
-  EXPECT_EQ(record.Header.Gauge, &header());
-  EXPECT_EQ(record.Header.DrawFlags, 0x11u);
-  ASSERT_TRUE(module.contains(record.Header.NextList));
-  EXPECT_TRUE(module.contains(record.Header.NextList[0]));
-  EXPECT_EQ(record.Header.NextList[1], nullptr);
-  expect_zero_except(record, {FIELD(StaticImageElement, Header.ResourceId), FIELD(StaticImageElement, Header.Gauge),
-                              FIELD(StaticImageElement, Header.NextList),
-                              FIELD(StaticImageElement, Header.DrawFlags)});
-}
 
 TEST_P(TempdialTest, ReadoutIsAStringElementOfSixAmberCharacters) {
   const StringElement& record = readout();
