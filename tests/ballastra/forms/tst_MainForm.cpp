@@ -64,6 +64,8 @@ private slots:
     void presets_data();
     void presets();
     void randomLoadNeverDrawsTheLimit();
+    void chainStopsWhereNothingChanges_data();
+    void chainStopsWhereNothingChanges();
     void typingAboveTheLimit();
     void emptyFieldReadsAsZero();
     void letterIsRefused();
@@ -125,6 +127,42 @@ void MainWindow::randomLoadNeverDrawsTheLimit()
         drawn << Form1->SpinEdit1->value();
     }
     QCOMPARE(drawn, (QSet<int>{0, 1, 2}));
+}
+
+void MainWindow::chainStopsWhereNothingChanges_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("changes");
+    // Each change is recorded once the reactions it started are done, so a nested change comes before
+    // the one that caused it; "spin" records the field's text at that moment.
+    QTest::newRow("within the limit") << "9" << QStringList{"scroll 9", "spin 9"};
+    // "99": the scroll bar stops at 86 and sets the field to 86, whose reaction runs once more, nested.
+    QTest::newRow("above the limit")
+        << "99" << QStringList{"scroll 9", "spin 9", "spin 86", "scroll 86", "spin 86"};
+    QTest::newRow("back to the value shown") << "40" << QStringList{"scroll 4", "spin 4", "scroll 40", "spin 40"};
+}
+
+void MainWindow::chainStopsWhereNothingChanges()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, changes);
+    Program program(WithSeats("86", "40"));
+    program.start();
+    QStringList recorded;
+    connect(Form1->SpinEdit1, &controls::TSpinEdit::changed, this,
+            [&] { recorded << QStringLiteral("spin ") + Form1->SpinEdit1->text(); });
+    connect(Form1->ScrollBar1, &QScrollBar::valueChanged, this,
+            [&](int position) { recorded << QStringLiteral("scroll %1").arg(position); });
+
+    QLineEdit* editor = Form1->SpinEdit1->editor();
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QCOMPARE(recorded, changes);
+    const int shown = Form1->SpinEdit1->value();
+    QCOMPARE(Form1->Gauge1->progress(), shown);
+    QCOMPARE(Form1->ScrollBar1->value(), shown);
+    QCOMPARE(Form1->Label5->text(), QStringLiteral("%1 lbs = %2 kg").arg(shown * 170).arg(shown * 170 * 200 / 441));
 }
 
 void MainWindow::typingAboveTheLimit()
