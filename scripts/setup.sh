@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs (when missing), then configures and builds everything.
-# Sourced by run.sh and test.sh; safe to run again.
+# Sourced by run.sh and test.sh, which then go on in the repository root; safe to run again.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,5 +26,6 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
 fi
 
-cmake --preset default -S "$root" >/dev/null
+cd "$root"
+cmake --preset default >/dev/null
 cmake --build --preset default

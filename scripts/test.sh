@@ -3,5 +3,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/setup.sh"
-cd "$root"
 ctest --preset default -j "$(nproc)"
