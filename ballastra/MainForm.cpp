@@ -1,7 +1,6 @@
 #include "ballastra/MainForm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>

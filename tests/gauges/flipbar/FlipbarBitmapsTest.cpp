@@ -4,12 +4,12 @@
 namespace flipbar_test {
 namespace {
 
+using gauge_test::kBlack;
+using gauge_test::kWhite;
 using gauge_test::Rgb;
 
-constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kOutline{24, 24, 24};
 constexpr Rgb kFace{73, 73, 73};
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kLit{64, 255, 64};
 
 TEST_P(FlipbarTest, LampPicturesAreBlackAndGreenInEveryPixel) {

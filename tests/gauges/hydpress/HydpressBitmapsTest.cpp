@@ -6,10 +6,10 @@
 namespace hydpress_test {
 namespace {
 
+using gauge_test::kBlack;
+using gauge_test::kWhite;
 using gauge_test::Rgb;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kDisc{8, 16, 24};
 constexpr Rgb kRim{189, 189, 189};
 constexpr Rgb kRed{255, 0, 0};

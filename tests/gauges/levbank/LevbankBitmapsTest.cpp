@@ -25,9 +25,9 @@ TEST_P(LevbankTest, KnobsArePureBlackOutsideTheirOutline) {
     for (int y = 0; y < 55; ++y)
       for (int x = 0; x < 28; ++x) {
         if (in_knob_outline(x, y))
-          coloured_inside += !(dib.pixel(x, y) == gauge_test::Rgb{0, 0, 0});
+          coloured_inside += !(dib.pixel(x, y) == gauge_test::kBlack);
         else
-          EXPECT_EQ(dib.pixel(x, y), (gauge_test::Rgb{0, 0, 0})) << "pixel " << x << ", " << y;
+          EXPECT_EQ(dib.pixel(x, y), gauge_test::kBlack) << "pixel " << x << ", " << y;
       }
     EXPECT_GT(coloured_inside, 28 * 39 / 2) << "the knob itself is drawn";
   }

@@ -14,6 +14,10 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
+// Pure black is the colour the host leaves transparent; white is the lettering of every module.
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+
 struct Dib {
   int32_t width = 0;
   int32_t height = 0;  // rows top to bottom, whatever order the resource stores them in
