@@ -17,7 +17,10 @@ inline constexpr int64_t PassengerWeight = 170;
 
 // Kilograms shown for a weight in pounds: pounds / 2.205 with the fraction dropped, which for whole pounds is
 // exactly pounds * 200 / 441 truncating toward zero. Taken in 64 bits so a passenger weight never overflows.
-inline constexpr int64_t PoundsToKilograms(int64_t pounds) { return pounds * 200 / 441; }
+inline constexpr int64_t PoundsToKilograms(int64_t pounds)
+{
+    return pounds * 200 / 441;
+}
 
 // The two configuration files, named as the program names them (in messages too): relative to the
 // working folder, which is the aircraft's folder.

@@ -69,13 +69,13 @@ int TimerInterval(int32_t configured)
 
 // What tells the passenger panel and the fuel panel apart; both are built alike.
 struct LoadPanelDesign {
-    char index;             // the controls' name suffix: '1' for passengers, '2' for fuel
+    char index;  // the controls' name suffix: '1' for passengers, '2' for fuel
     QString caption;
     QRect gauge;
-    QRect picture;          // the picture's area; the gauge lies wholly inside it
+    QRect picture;  // the picture's area; the gauge lies wholly inside it
     QString pictureResource;
     QString label;
-    int maxLength;          // characters that can be typed into the spin edit
+    int maxLength;  // characters that can be typed into the spin edit
     QString comboText;
 };
 
@@ -202,10 +202,14 @@ void TForm1::buildLoadPanels()
     auto* stack = new QGridLayout(Panel3);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    const LoadPanel passengers = BuildLoadPanel(
-        Panel3, {'1', QStringLiteral("Load passengers:"), {72, 64, 225, 49}, {16, 24, 369, 121},
-                 QStringLiteral(":/pictures/cabin.png"), QStringLiteral("Passengers load:"), 2,
-                 QStringLiteral("manual load ...")});
+    const LoadPanel passengers = BuildLoadPanel(Panel3, {'1',
+                                                         QStringLiteral("Load passengers:"),
+                                                         {72, 64, 225, 49},
+                                                         {16, 24, 369, 121},
+                                                         QStringLiteral(":/pictures/cabin.png"),
+                                                         QStringLiteral("Passengers load:"),
+                                                         2,
+                                                         QStringLiteral("manual load ...")});
     GroupBox1 = passengers.box;
     Gauge1 = passengers.gauge;
     Image1 = passengers.image;
@@ -214,10 +218,14 @@ void TForm1::buildLoadPanels()
     ComboBox1 = passengers.comboBox;
     ScrollBar1 = passengers.scrollBar;
 
-    const LoadPanel fuel = BuildLoadPanel(
-        Panel3, {'2', QStringLiteral("Load Fuel:"), {50, 56, 199, 57}, {16, 24, 367, 111},
-                 QStringLiteral(":/pictures/wing.png"), QStringLiteral("Fuel weight in lbs:"), 5,
-                 QStringLiteral("manuel fuel load ...")});
+    const LoadPanel fuel = BuildLoadPanel(Panel3, {'2',
+                                                   QStringLiteral("Load Fuel:"),
+                                                   {50, 56, 199, 57},
+                                                   {16, 24, 367, 111},
+                                                   QStringLiteral(":/pictures/wing.png"),
+                                                   QStringLiteral("Fuel weight in lbs:"),
+                                                   5,
+                                                   QStringLiteral("manuel fuel load ...")});
     GroupBox2 = fuel.box;
     Gauge2 = fuel.gauge;
     Image2 = fuel.image;
@@ -320,8 +328,14 @@ void TForm1::connectReactions()
     connect(ComboBox1, &controls::TComboBox::changed, this, Guarded([this] { ComboBox1Change(); }));
     connect(ComboBox2, &controls::TComboBox::changed, this, Guarded([this] { ComboBox2Change(); }));
     // A radio button's click reaction runs when it becomes selected, by a click or by the program.
-    connect(RadioButton1, &QRadioButton::toggled, this, Guarded([this](bool on) { if (on) RadioButton1Click(); }));
-    connect(RadioButton2, &QRadioButton::toggled, this, Guarded([this](bool on) { if (on) RadioButton2Click(); }));
+    connect(RadioButton1, &QRadioButton::toggled, this, Guarded([this](bool on) {
+                if (on)
+                    RadioButton1Click();
+            }));
+    connect(RadioButton2, &QRadioButton::toggled, this, Guarded([this](bool on) {
+                if (on)
+                    RadioButton2Click();
+            }));
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Edit2, &QLineEdit::textChanged, this, Guarded([this] { Edit2Change(); }));
 

@@ -23,7 +23,7 @@ class TComboBox;
 class TGauge;
 class TScrollBar;
 class TSpinEdit;
-}
+}  // namespace controls
 
 // The main window: the passenger and fuel panels, the weight displays, the save button and the menus.
 // It owns the program's one LoadState and the three routines that move it between the two configuration

@@ -40,9 +40,8 @@ const char* const kGeneratedAircraftFile =
     "wing_dihedral=5.0\r\nwing_incidence=2.0\r\nwing_twist=-2.0\r\noswald_efficiency_factor=0.8\r\n"
     "wing_winglets_flag=0\r\nwing_sweep=0.0\r\nwing_pos_apex_lon=6.0\r\nwing_pos_apex_vert=0.0\r\n";
 
-const char* const kGeneratedOwnFile =
-    "[tool_settings]\r\nstart_screen_delay=3000\r\n\r\n"
-    "[settings]\r\npassengers=43\r\nFuel_Weight=18250\r\nmax_passengers=86\r\n";
+const char* const kGeneratedOwnFile = "[tool_settings]\r\nstart_screen_delay=3000\r\n\r\n"
+                                      "[settings]\r\npassengers=43\r\nFuel_Weight=18250\r\nmax_passengers=86\r\n";
 
 std::string ReadAll(const fs::path& path)
 {
@@ -63,7 +62,10 @@ std::string SampleFile(const char* name, const char* fallback)
     return fs::is_regular_file(sample) ? ReadAll(sample) : fallback;
 }
 
-std::string SampleAircraftFile() { return SampleFile("Aircraft.cfg", kGeneratedAircraftFile); }
+std::string SampleAircraftFile()
+{
+    return SampleFile("Aircraft.cfg", kGeneratedAircraftFile);
+}
 
 // Filler sections of typical lines up to `size` bytes, then the sample with the program's entries.
 std::string LargeAircraftFile(std::size_t size)
@@ -185,7 +187,10 @@ void BM_WriteTank_BySize(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_WriteTank_BySize)
-    ->RangeMultiplier(4)->Range(64 << 10, 4 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, 4 << 20)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same edit in memory only: the text layer's share of the cost above.
 void BM_EditInMemory_BySize(benchmark::State& state)
@@ -198,6 +203,9 @@ void BM_EditInMemory_BySize(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_EditInMemory_BySize)
-    ->RangeMultiplier(4)->Range(64 << 10, 4 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, 4 << 20)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

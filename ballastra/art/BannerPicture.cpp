@@ -29,4 +29,4 @@ QImage drawBanner()
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace art
+}  // namespace art

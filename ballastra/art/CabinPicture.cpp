@@ -14,7 +14,7 @@ const QRect passengerGauge(56, 40, 225, 49);
 // The fuselage is drawn deeper than true scale so that the cabin shows most of the gauge's height.
 const QTransform unitsToPicture(0.358, 0, 0, 0.33, 4, 42);
 
-} // namespace
+}  // namespace
 
 QImage drawCabin()
 {
@@ -28,4 +28,4 @@ QImage drawCabin()
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace art
+}  // namespace art

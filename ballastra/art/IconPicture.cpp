@@ -31,4 +31,4 @@ QImage drawIcon(int size)
     return image;
 }
 
-} // namespace art
+}  // namespace art

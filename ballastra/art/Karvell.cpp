@@ -23,9 +23,10 @@ constexpr qreal trailingEdge = 520;
 class Brushwork {
 public:
     Brushwork(QPainter& painter, const QTransform& unitsToPicture, const KarvellLook& look)
-        : painter_(painter), toPicture_(unitsToPicture), look_(look)
-    {
-    }
+        : painter_(painter),
+          toPicture_(unitsToPicture),
+          look_(look)
+    {}
 
     bool painted() const { return look_.painted; }
 
@@ -109,7 +110,7 @@ private:
     KarvellLook look_;
 };
 
-const QTransform mirror(-1, 0, 0, 1, 0, 0);   // right side to left side, seen from above
+const QTransform mirror(-1, 0, 0, 1, 0, 0);  // right side to left side, seen from above
 
 QPainterPath mirrored(const QPainterPath& rightSide)
 {
@@ -195,7 +196,7 @@ void drawFin(const Brushwork& brush)
     const QPainterPath fin = finSide();
     brush.metal(fin);
     brush.clipTo(fin);
-    QPainterPath flash;   // the red top of the fin, cut at a slant
+    QPainterPath flash;  // the red top of the fin, cut at a slant
     flash.moveTo(860, -130);
     flash.lineTo(1000, -130);
     flash.lineTo(1000, -40);
@@ -353,7 +354,7 @@ void drawTop(const Brushwork& brush)
 
     const QPainterPath body = fuselageTop();
     brush.metal(body, Qt::Horizontal);
-    QPainterPath spine;   // the fin, seen edge-on
+    QPainterPath spine;  // the fin, seen edge-on
     spine.addRoundedRect(QRectF(-7, 770, 14, 232), 7, 7);
     brush.metal(spine, Qt::Horizontal);
     if (!brush.painted())
@@ -365,7 +366,7 @@ void drawTop(const Brushwork& brush)
     windscreen.quadTo(0, 96, -50, 116);
     windscreen.closeSubpath();
     brush.coat(windscreen, palette::glass);
-    QPainterPath crown;   // the red crown stripe along the roof
+    QPainterPath crown;  // the red crown stripe along the roof
     crown.addRoundedRect(QRectF(-9, 150, 18, 560), 9, 9);
     brush.coat(crown, palette::bandRed);
 }
@@ -376,8 +377,8 @@ void drawTop(const Brushwork& brush)
 
 constexpr qreal acrossToBack = -0.22;
 constexpr qreal acrossToDown = 0.26;
-constexpr qreal dihedral = 0.06;      // how much the wings rise toward their tips
-constexpr qreal wingRoot = 138;       // height of the wing below the fuselage top
+constexpr qreal dihedral = 0.06;  // how much the wings rise toward their tips
+constexpr qreal wingRoot = 138;   // height of the wing below the fuselage top
 constexpr qreal tailplaneRoot = 50;
 constexpr qreal fuselageHalfWidth = 70;
 
@@ -421,7 +422,7 @@ void drawOblique(const Brushwork& brush)
     drawObliqueSide(brush, -1);
 }
 
-} // namespace
+}  // namespace
 
 QRectF karvellBounds(KarvellView view)
 {
@@ -487,4 +488,4 @@ void drawKarvell(QPainter& painter, KarvellView view, const QTransform& unitsToP
     painter.restore();
 }
 
-} // namespace art
+}  // namespace art

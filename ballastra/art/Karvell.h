@@ -14,7 +14,11 @@ class QPainter;
 //   Oblique: the side view seen a little from behind and below, so that all four engines show.
 namespace art {
 
-enum class KarvellView { Side, Top, Oblique };
+enum class KarvellView {
+    Side,
+    Top,
+    Oblique
+};
 
 // Painted: metal, red trim, windows and spinning propellers. Silhouette: one flat colour.
 struct KarvellLook {
@@ -34,4 +38,4 @@ void drawKarvell(QPainter& painter, KarvellView view, const QTransform& unitsToP
 QPainterPath karvellFuselageSide();
 QPainterPath karvellRightWingTop();
 
-} // namespace art
+}  // namespace art

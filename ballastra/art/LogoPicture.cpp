@@ -13,4 +13,4 @@ QImage drawLogoPicture()
     return image;
 }
 
-} // namespace art
+}  // namespace art

@@ -13,4 +13,4 @@ QImage drawWing();          // 367 x 111: right wing from above, tanks cut open 
 QImage drawIcon(int size);  // size x size: the window icon, the Karvell from above on a red tile
 QImage drawLogoPicture();   // 103 x 84 on a transparent ground
 
-} // namespace art
+}  // namespace art

@@ -44,7 +44,7 @@ QPainterPath logoFigure()
     return head.united(strokeOf(arms, 5.0)).united(strokeOf(body, 9.0)).united(strokeOf(legs, 6.0)).simplified();
 }
 
-} // namespace
+}  // namespace
 
 QImage blankPicture(int width, int height)
 {
@@ -179,4 +179,4 @@ void openGaugeWindow(QPainter& painter, const QPainterPath& opening, const QRect
     painter.restore();
 }
 
-} // namespace art
+}  // namespace art

@@ -45,4 +45,4 @@ QPainterPath insetShape(const QPainterPath& shape, qreal inset);
 // becomes pure black, with crisp edges, framed by a light cut edge drawn around it.
 void openGaugeWindow(QPainter& painter, const QPainterPath& opening, const QRect& gauge);
 
-} // namespace art
+}  // namespace art

@@ -11,7 +11,7 @@ namespace art {
 
 namespace {
 
-constexpr qreal horizon = 236;   // where the sky meets the red band
+constexpr qreal horizon = 236;  // where the sky meets the red band
 
 void drawSky(QPainter& painter, qreal width)
 {
@@ -53,7 +53,7 @@ void drawCloud(QPainter& painter, QPointF base, qreal size)
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 QImage drawStartScreen()
 {
@@ -86,4 +86,4 @@ QImage drawStartScreen()
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace art
+}  // namespace art

@@ -15,7 +15,7 @@ const QRect fuelGauge(34, 32, 199, 57);
 // the tanks between the fuselage and the outer engine cover the gauge.
 const QTransform unitsToPicture(0.6264, 0, 0, 0.46, 24 - 70 * 0.6264, 3 - 310 * 0.46);
 
-} // namespace
+}  // namespace
 
 QImage drawWing()
 {
@@ -29,4 +29,4 @@ QImage drawWing()
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace art
+}  // namespace art

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);   // fonts need the application
+    QGuiApplication app(argc, argv);  // fonts need the application
     if (argc != 2) {
         std::fprintf(stderr, "usage: ballastra_art <output folder>\n");
         return 2;

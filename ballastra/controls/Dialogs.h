@@ -14,7 +14,11 @@ namespace controls {
 // Message boxes and the error report. Every box is a modal QMessageBox run with exec(), in
 // plain text (a message is never read as markup).
 
-enum class Answer { Yes, No, Cancel };
+enum class Answer {
+    Yes,
+    No,
+    Cancel
+};
 
 // Asks text in a box titled "Confirm" with the question icon and the buttons "&Yes" (default),
 // "&No" and "Cancel". Closing the box without a button (Esc, close button) answers Cancel.

@@ -8,9 +8,9 @@
 
 namespace controls {
 
-TGauge::TGauge(QWidget* parent) : QWidget(parent)
-{
-}
+TGauge::TGauge(QWidget* parent)
+    : QWidget(parent)
+{}
 
 int TGauge::progress() const
 {

@@ -4,7 +4,8 @@
 
 namespace controls {
 
-TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+TScrollBar::TScrollBar(QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent)
 {
     setRange(0, 100);
     setSingleStep(1);

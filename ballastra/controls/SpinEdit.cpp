@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 #include <climits>
@@ -83,7 +83,9 @@ private:
 };
 
 TSpinEdit::TSpinEdit(QWidget* parent)
-    : QWidget(parent), editor_(new QLineEdit(QStringLiteral("0"), this)), limit_(new LengthLimit(this))
+    : QWidget(parent),
+      editor_(new QLineEdit(QStringLiteral("0"), this)),
+      limit_(new LengthLimit(this))
 {
     editor_->setObjectName(QStringLiteral("editor"));
     limit_->setCurrent(editor_->text());

@@ -16,7 +16,9 @@ namespace {
 // Closes the descriptor it holds; Close() reports the error a deferred write may surface only then.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor()
@@ -101,7 +103,11 @@ struct Original {
     std::string bytes;
 };
 
-enum class Outcome { Done, FolderRefused, Failed };
+enum class Outcome {
+    Done,
+    FolderRefused,
+    Failed
+};
 
 Outcome ReplaceViaTemporary(const std::string& path, const Original* original, std::string_view bytes)
 {
@@ -113,8 +119,7 @@ Outcome ReplaceViaTemporary(const std::string& path, const Original* original, s
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder + "." + base + "." + std::to_string(::getpid()) + "-"
-                  + std::to_string(counter++) + ".tmp";
+        temporary = folder + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST)
             return Outcome::FolderRefused;
@@ -142,8 +147,7 @@ Outcome ReplaceViaTemporary(const std::string& path, const Original* original, s
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return error == EACCES || error == EPERM || error == EBUSY ? Outcome::FolderRefused
-                                                                   : Outcome::Failed;
+        return error == EACCES || error == EPERM || error == EBUSY ? Outcome::FolderRefused : Outcome::Failed;
     }
     // The rename is durable only once the folder is flushed. Some file systems cannot flush a
     // folder (EINVAL); the others report a real failure.
@@ -170,8 +174,7 @@ bool RewriteInPlace(const std::string& path, const Original& original, std::stri
     while (same < bytes.size() && same < original.bytes.size() && bytes[same] == original.bytes[same])
         ++same;
     return WriteAll(file.get(), bytes.substr(same), static_cast<off_t>(same))
-        && (newSize >= oldSize || ::ftruncate(file.get(), newSize) == 0)
-        && ::fsync(file.get()) == 0 && file.Close();
+           && (newSize >= oldSize || ::ftruncate(file.get(), newSize) == 0) && ::fsync(file.get()) == 0 && file.Close();
 }
 
 }  // namespace

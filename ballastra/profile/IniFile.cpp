@@ -11,15 +11,19 @@ namespace profile {
 
 WriteError::WriteError(const std::string& fileName)
     : std::runtime_error("Unable to write to " + fileName)
-{
-}
+{}
 
-IniFile::IniFile(std::string name) : name_(std::move(name)), path_(name_)
+IniFile::IniFile(std::string name)
+    : name_(std::move(name)),
+      path_(name_)
 {
     std::replace(path_.begin(), path_.end(), '\\', '/');
 }
 
-const std::string& IniFile::FileName() const { return name_; }
+const std::string& IniFile::FileName() const
+{
+    return name_;
+}
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
 {

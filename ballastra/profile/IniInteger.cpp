@@ -52,8 +52,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text)
 
 std::optional<std::int32_t> ParseInteger(std::string_view value)
 {
-    if (value.size() >= 2 && value.front() == value.back()
-        && (value.front() == '"' || value.front() == '\''))
+    if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\''))
         value = value.substr(1, value.size() - 2);
     if (value.starts_with("0x") || value.starts_with("0X"))
         return ParseHex(value.substr(2));

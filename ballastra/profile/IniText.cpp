@@ -5,10 +5,16 @@
 namespace profile {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v';
+}
 
 // Only ASCII letters fold: the files are bytes in no known code page.
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -101,18 +107,22 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
 std::string_view LineEnding(std::string_view text)
 {
     const Line first = LineAt(text, 0);
-    return first.next > first.end ? text.substr(first.end, first.next - first.end)
-                                  : std::string_view("\r\n");
+    return first.next > first.end ? text.substr(first.end, first.next - first.end) : std::string_view("\r\n");
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view s)
+{
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
-bool IsPadded(std::string_view s) { return !s.empty() && (IsBlank(s.front()) || IsBlank(s.back())); }
+bool IsPadded(std::string_view s)
+{
+    return !s.empty() && (IsBlank(s.front()) || IsBlank(s.back()));
+}
 
 }  // namespace
 
-std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
-                                          std::string_view key)
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key)
 {
     const Location found = Locate(text, section, key);
     if (!found.entry)
@@ -120,8 +130,7 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
     return text.substr(found.valueBegin, found.valueEnd - found.valueBegin);
 }
 
-std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
-                     std::string_view value)
+std::string SetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value)
 {
     const Location found = Locate(text, section, key);
     std::string out;
@@ -157,9 +166,8 @@ std::string SetValue(std::string_view text, std::string_view section, std::strin
 bool IsWritableEntry(std::string_view section, std::string_view key, std::string_view value)
 {
     return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value)
-        && section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos
-        && !IsPadded(section) && !IsPadded(key)
-        && (key.empty() || (key.front() != '[' && key.front() != ';'));
+           && section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos
+           && !IsPadded(section) && !IsPadded(key) && (key.empty() || (key.front() != '[' && key.front() != ';'));
 }
 
 }  // namespace profile

@@ -19,8 +19,7 @@ namespace profile {
 
 // The trimmed value of `key` in `section`, or nothing when the section or the key is missing.
 // The view points into `text`.
-std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
-                                          std::string_view key);
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key);
 
 // `text` with `key` in `section` set to `value`, every other byte kept:
 // - an existing entry keeps its bytes up to its value (key, spacing, '=', blanks after it) and its
@@ -31,8 +30,7 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
 // New lines end like the text's first line (CRLF when it has no line ending). A text that does not
 // end with a line ending still does not afterwards. The caller has checked the names and value
 // with IsWritableEntry.
-std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
-                     std::string_view value);
+std::string SetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
 
 // Whether SetValue can store this entry so that it reads back as written and adds no other line:
 // no CR or LF anywhere; no ']' in the section name and no '=' in the key; neither name starts or

@@ -9,31 +9,37 @@ constexpr std::size_t kPaletteSize = 256;
 }
 
 Canvas::Canvas(int width, int height, Rgb fill)
-    : width_(width), height_(height), palette_{kBlack}, lastColour_(kBlack) {
-  if (width <= 0 || height <= 0)
-    throw std::invalid_argument("canvas sides must be positive");
-  pixels_.assign(static_cast<std::size_t>(width) * height, indexOf(fill));
+    : width_(width),
+      height_(height),
+      palette_{kBlack},
+      lastColour_(kBlack)
+{
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("canvas sides must be positive");
+    pixels_.assign(static_cast<std::size_t>(width) * height, indexOf(fill));
 }
 
-void Canvas::set(int x, int y, Rgb colour) {
-  if (contains(x, y))
-    pixels_[static_cast<std::size_t>(y) * width_ + x] = indexOf(colour);
+void Canvas::set(int x, int y, Rgb colour)
+{
+    if (contains(x, y))
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = indexOf(colour);
 }
 
-std::uint8_t Canvas::indexOf(Rgb colour) {
-  if (colour == lastColour_)
+std::uint8_t Canvas::indexOf(Rgb colour)
+{
+    if (colour == lastColour_)
+        return lastIndex_;
+    std::size_t i = 0;
+    while (i < palette_.size() && !(palette_[i] == colour))
+        ++i;
+    if (i == palette_.size()) {
+        if (i == kPaletteSize)
+            throw std::length_error("more than 256 colours in one picture");
+        palette_.push_back(colour);
+    }
+    lastColour_ = colour;
+    lastIndex_ = static_cast<std::uint8_t>(i);
     return lastIndex_;
-  std::size_t i = 0;
-  while (i < palette_.size() && !(palette_[i] == colour))
-    ++i;
-  if (i == palette_.size()) {
-    if (i == kPaletteSize)
-      throw std::length_error("more than 256 colours in one picture");
-    palette_.push_back(colour);
-  }
-  lastColour_ = colour;
-  lastIndex_ = static_cast<std::uint8_t>(i);
-  return lastIndex_;
 }
 
 }  // namespace gauge_art

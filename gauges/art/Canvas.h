@@ -6,8 +6,8 @@
 namespace gauge_art {
 
 struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 inline constexpr Rgb kBlack{0, 0, 0};
@@ -17,34 +17,34 @@ inline constexpr Rgb kWhite{255, 255, 255};
 // entry, in order of first use, and entry 0 is always pure black (the host's transparent colour).
 class Canvas {
 public:
-  // Throws std::invalid_argument unless both sides are positive.
-  Canvas(int width, int height, Rgb fill);
+    // Throws std::invalid_argument unless both sides are positive.
+    Canvas(int width, int height, Rgb fill);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
-  // Pixels outside the canvas are silently clipped, so shapes may overhang the edges.
-  // Throws std::length_error when a 257th distinct colour is drawn.
-  void set(int x, int y, Rgb colour);
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // Pixels outside the canvas are silently clipped, so shapes may overhang the edges.
+    // Throws std::length_error when a 257th distinct colour is drawn.
+    void set(int x, int y, Rgb colour);
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-  // Both require contains(x, y).
-  std::uint8_t indexAt(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-  Rgb at(int x, int y) const { return palette_[indexAt(x, y)]; }
+    // Both require contains(x, y).
+    std::uint8_t indexAt(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    Rgb at(int x, int y) const { return palette_[indexAt(x, y)]; }
 
-  // The colours in use, at most 256.
-  const std::vector<Rgb>& palette() const { return palette_; }
+    // The colours in use, at most 256.
+    const std::vector<Rgb>& palette() const { return palette_; }
 
 private:
-  std::uint8_t indexOf(Rgb colour);
+    std::uint8_t indexOf(Rgb colour);
 
-  int width_;
-  int height_;
-  std::vector<Rgb> palette_;
-  std::vector<std::uint8_t> pixels_;
-  // Shapes are drawn in one colour at a time; remembering the last one saves the palette search.
-  Rgb lastColour_;
-  std::uint8_t lastIndex_ = 0;
+    int width_;
+    int height_;
+    std::vector<Rgb> palette_;
+    std::vector<std::uint8_t> pixels_;
+    // Shapes are drawn in one colour at a time; remembering the last one saves the palette search.
+    Rgb lastColour_;
+    std::uint8_t lastIndex_ = 0;
 };
 
 }  // namespace gauge_art

@@ -10,7 +10,7 @@
 namespace gauge_art {
 
 struct Point {
-  int x = 0, y = 0;
+    int x = 0, y = 0;
 };
 
 // The w x h pixels from (x, y); nothing when w or h is not positive.
@@ -37,8 +37,7 @@ void fillDisc(Canvas& canvas, int cx, int cy, int r, Rgb colour);
 void fillRing(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Rgb colour);
 
 // The part of that ring turning counter-clockwise from direction `first` to direction `last`.
-void fillRingSector(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Angle first, Angle last,
-                    Rgb colour);
+void fillRingSector(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Angle first, Angle last, Rgb colour);
 
 // A round slotted screw head of radius r centred on pixel (cx, cy), its slot at `slot`.
 void drawScrewHead(Canvas& canvas, int cx, int cy, int r, Angle slot);

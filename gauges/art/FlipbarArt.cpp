@@ -22,38 +22,53 @@ constexpr int kCut = 4;  // the corners are cut off at 45 degrees, this many pix
 constexpr int kLampX = 47, kLampY = 13, kLampWidth = 27, kLampHeight = 6;
 
 // An octagon: the rectangle (x, y, w, h) with its corners cut c pixels along each side.
-std::array<Point, 8> cutRectangle(int x, int y, int w, int h, int c) {
-  return {{{x + c, y}, {x + w - c, y}, {x + w, y + c}, {x + w, y + h - c},
-           {x + w - c, y + h}, {x + c, y + h}, {x, y + h - c}, {x, y + c}}};
+std::array<Point, 8> cutRectangle(int x, int y, int w, int h, int c)
+{
+    return {{{x + c, y},
+             {x + w - c, y},
+             {x + w, y + c},
+             {x + w, y + h - c},
+             {x + w - c, y + h},
+             {x + c, y + h},
+             {x, y + h - c},
+             {x, y + c}}};
 }
 
-void drawButton(Canvas& canvas, int x) {
-  fillPolygon(canvas, cutRectangle(x, 0, kButtonWidth, kButtonHeight, kCut), kOutline);
-  // Inset by the outline's width; along the 45-degree cuts that moves each corner about one pixel
-  // less than the straight sides, which keeps the cut edges as thick as the others.
-  const int d = kOutlineWidth;
-  fillPolygon(canvas, cutRectangle(x + d, d, kButtonWidth - 2 * d, kButtonHeight - 2 * d, kCut - 1), kFace);
+void drawButton(Canvas& canvas, int x)
+{
+    fillPolygon(canvas, cutRectangle(x, 0, kButtonWidth, kButtonHeight, kCut), kOutline);
+    // Inset by the outline's width; along the 45-degree cuts that moves each corner about one pixel
+    // less than the straight sides, which keeps the cut edges as thick as the others.
+    const int d = kOutlineWidth;
+    fillPolygon(canvas, cutRectangle(x + d, d, kButtonWidth - 2 * d, kButtonHeight - 2 * d, kCut - 1), kFace);
 }
 
 }  // namespace
 
-Canvas drawFlipbarPanel() {
-  constexpr TextStyle kLettering{};
-  constexpr int kAutoStartX = 0, kFuelX = 42;
-  Canvas canvas(79, 24, kBlack);
+Canvas drawFlipbarPanel()
+{
+    constexpr TextStyle kLettering{};
+    constexpr int kAutoStartX = 0, kFuelX = 42;
+    Canvas canvas(79, 24, kBlack);
 
-  drawButton(canvas, kAutoStartX);
-  drawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 4, "AUTO", kLettering, kWhite);
-  drawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 13, "START", kLettering, kWhite);
+    drawButton(canvas, kAutoStartX);
+    drawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 4, "AUTO", kLettering, kWhite);
+    drawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 13, "START", kLettering, kWhite);
 
-  drawButton(canvas, kFuelX);
-  drawTextCentred(canvas, kFuelX + kButtonWidth / 2, 4, "FUEL", kLettering, kWhite);
-  fillRect(canvas, kLampX, kLampY, kLampWidth, kLampHeight, kOutline);
-  return canvas;
+    drawButton(canvas, kFuelX);
+    drawTextCentred(canvas, kFuelX + kButtonWidth / 2, 4, "FUEL", kLettering, kWhite);
+    fillRect(canvas, kLampX, kLampY, kLampWidth, kLampHeight, kOutline);
+    return canvas;
 }
 
-Canvas drawFlipbarLampDark() { return Canvas(kLampWidth, kLampHeight, kBlack); }
+Canvas drawFlipbarLampDark()
+{
+    return Canvas(kLampWidth, kLampHeight, kBlack);
+}
 
-Canvas drawFlipbarLampLit() { return Canvas(kLampWidth, kLampHeight, kLampLit); }
+Canvas drawFlipbarLampLit()
+{
+    return Canvas(kLampWidth, kLampHeight, kLampLit);
+}
 
 }  // namespace gauge_art

@@ -13,8 +13,8 @@ namespace {
 constexpr int kRows = 7;
 
 struct Glyph {
-  char ch;
-  std::array<std::string_view, kRows> rows;
+    char ch;
+    std::array<std::string_view, kRows> rows;
 };
 
 // clang-format off
@@ -63,56 +63,61 @@ constexpr Glyph kGlyphs[] = {
 // Rows that take the extra pixels of a height between multiples of 7, most important first.
 constexpr std::array<int, kRows> kGrowthOrder = {0, 6, 3, 1, 5, 2, 4};
 
-const Glyph& glyphOf(char ch) {
-  for (const Glyph& g : kGlyphs)
-    if (g.ch == ch)
-      return g;
-  throw std::invalid_argument(std::string("character outside the font: '") + ch + "'");
+const Glyph& glyphOf(char ch)
+{
+    for (const Glyph& g : kGlyphs)
+        if (g.ch == ch)
+            return g;
+    throw std::invalid_argument(std::string("character outside the font: '") + ch + "'");
 }
 
-void checkStyle(const TextStyle& style) {
-  if (style.scaleX < 1 || style.height < kRows || style.spacing < 0)
-    throw std::invalid_argument("text style outside the font's limits");
+void checkStyle(const TextStyle& style)
+{
+    if (style.scaleX < 1 || style.height < kRows || style.spacing < 0)
+        throw std::invalid_argument("text style outside the font's limits");
 }
 
-std::array<int, kRows> rowHeights(int height) {
-  std::array<int, kRows> heights;
-  heights.fill(height / kRows);
-  for (int i = 0; i < height % kRows; ++i)
-    ++heights[kGrowthOrder[i]];
-  return heights;
+std::array<int, kRows> rowHeights(int height)
+{
+    std::array<int, kRows> heights;
+    heights.fill(height / kRows);
+    for (int i = 0; i < height % kRows; ++i)
+        ++heights[kGrowthOrder[i]];
+    return heights;
 }
 
 }  // namespace
 
-int textWidth(std::string_view text, const TextStyle& style) {
-  checkStyle(style);
-  int width = 0;
-  for (char ch : text)
-    width += static_cast<int>(glyphOf(ch).rows[0].size()) * style.scaleX + style.spacing;
-  return text.empty() ? 0 : width - style.spacing;
+int textWidth(std::string_view text, const TextStyle& style)
+{
+    checkStyle(style);
+    int width = 0;
+    for (char ch : text)
+        width += static_cast<int>(glyphOf(ch).rows[0].size()) * style.scaleX + style.spacing;
+    return text.empty() ? 0 : width - style.spacing;
 }
 
-void drawText(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Rgb colour) {
-  checkStyle(style);
-  const std::array<int, kRows> heights = rowHeights(style.height);
-  for (char ch : text) {
-    const Glyph& glyph = glyphOf(ch);
-    int top = y;
-    for (int row = 0; row < kRows; ++row) {
-      const std::string_view cells = glyph.rows[row];
-      for (std::size_t col = 0; col < cells.size(); ++col)
-        if (cells[col] == '#')
-          fillRect(canvas, x + static_cast<int>(col) * style.scaleX, top, style.scaleX, heights[row], colour);
-      top += heights[row];
+void drawText(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Rgb colour)
+{
+    checkStyle(style);
+    const std::array<int, kRows> heights = rowHeights(style.height);
+    for (char ch : text) {
+        const Glyph& glyph = glyphOf(ch);
+        int top = y;
+        for (int row = 0; row < kRows; ++row) {
+            const std::string_view cells = glyph.rows[row];
+            for (std::size_t col = 0; col < cells.size(); ++col)
+                if (cells[col] == '#')
+                    fillRect(canvas, x + static_cast<int>(col) * style.scaleX, top, style.scaleX, heights[row], colour);
+            top += heights[row];
+        }
+        x += static_cast<int>(glyph.rows[0].size()) * style.scaleX + style.spacing;
     }
-    x += static_cast<int>(glyph.rows[0].size()) * style.scaleX + style.spacing;
-  }
 }
 
-void drawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style,
-                     Rgb colour) {
-  drawText(canvas, centreX - (textWidth(text, style) - 1) / 2, y, text, style, colour);
+void drawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style, Rgb colour)
+{
+    drawText(canvas, centreX - (textWidth(text, style) - 1) / 2, y, text, style, colour);
 }
 
 }  // namespace gauge_art

@@ -9,9 +9,9 @@
 namespace gauge_art {
 
 struct TextStyle {
-  int scaleX = 1;   // pixels per design column, at least 1
-  int height = 7;   // pixels per glyph, at least 7
-  int spacing = 1;  // pixels between neighbouring glyphs
+    int scaleX = 1;   // pixels per design column, at least 1
+    int height = 7;   // pixels per glyph, at least 7
+    int spacing = 1;  // pixels between neighbouring glyphs
 };
 
 // A height that is not a multiple of 7 is shared out so that the rows of horizontal strokes
@@ -23,7 +23,6 @@ int textWidth(std::string_view text, const TextStyle& style);
 void drawText(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Rgb colour);
 
 // Draws text with its top edge at y, centred on column centreX (an odd leftover pixel goes right).
-void drawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style,
-                     Rgb colour);
+void drawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style, Rgb colour);
 
 }  // namespace gauge_art

@@ -10,9 +10,9 @@ namespace gauge_art {
 
 // One bitmap resource of a gauge module.
 struct Picture {
-  std::string_view module;  // tempdial, levbank, flipbar or hydpress
-  int resourceId;
-  Canvas (*draw)();
+    std::string_view module;  // tempdial, levbank, flipbar or hydpress
+    int resourceId;
+    Canvas (*draw)();
 };
 
 // Every bitmap of the four modules, in module order.

@@ -13,7 +13,7 @@ inline constexpr Angle kQuarterTurn = Angle{1} << 30;
 inline constexpr Angle kHalfTurn = Angle{1} << 31;
 
 struct Offset {
-  int x = 0, y = 0;
+    int x = 0, y = 0;
 };
 
 // The direction of the canvas offset (dx, dy); (0, 0) gives 0.

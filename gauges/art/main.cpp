@@ -4,16 +4,17 @@
 
 #include "art/Pictures.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: gauge_art <outdir>\n";
-    return 2;
-  }
-  try {
-    gauge_art::writeGaugePictures(argv[1]);
-  } catch (const std::exception& e) {
-    std::cerr << "gauge_art: " << e.what() << '\n';
-    return 1;
-  }
-  return 0;
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: gauge_art <outdir>\n";
+        return 2;
+    }
+    try {
+        gauge_art::writeGaugePictures(argv[1]);
+    } catch (const std::exception& e) {
+        std::cerr << "gauge_art: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
 }

@@ -13,21 +13,21 @@ extern IconElement flipbar_fuel_lamp;
 namespace {
 
 enum Bitmap : int32_t {
-  kBackgroundBitmap = 4096,
-  kLampDarkBitmap = 8192,  // picture 0; picture 1, the lit lamp, is bitmap 8195
+    kBackgroundBitmap = 4096,
+    kLampDarkBitmap = 8192,  // picture 0; picture 1, the lit lamp, is bitmap 8195
 };
 
 constexpr uint32_t kFuelToken = 307;
 
 enum KeyEvent : uint32_t {
-  kFuelOn = 65955,   // sent while variable 307 is non-zero
-  kFuelOff = 65956,  // sent while it is zero
-  kAutoStart = 66224,
+    kFuelOn = 65955,   // sent while variable 307 is non-zero
+    kFuelOff = 65956,  // sent while it is zero
+    kAutoStart = 66224,
 };
 
 enum HelpText : uint32_t {
-  kAutoStartHelp = 0xAC01,
-  kFuelHelp = 0xAB27,
+    kAutoStartHelp = 0xAC01,
+    kFuelHelp = 0xAB27,
 };
 
 constexpr uint32_t kSizeMm = 100;
@@ -40,19 +40,21 @@ constexpr int32_t kFuelButtonX = 42;  // a five-pixel gap after AUTO START, in n
 
 // The lamp's picture: 1 (lit) while the first four bytes of the variable's Value, taken as a
 // 32-bit integer, are non-zero, else 0 (dark). Writes nothing.
-double GAUGE_CALL fuel_lamp_callback(TokenVariable* variable) {
-  int32_t word;
-  std::memcpy(&word, &variable->Value, sizeof word);
-  return word != 0 ? 1.0 : 0.0;
+double GAUGE_CALL fuel_lamp_callback(TokenVariable* variable)
+{
+    int32_t word;
+    std::memcpy(&word, &variable->Value, sizeof word);
+    return word != 0 ? 1.0 : 0.0;
 }
 
 // A click on FUEL, whatever the pointer and flags: the lamp variable's Value as the host last stored
 // it, taken as a double, chooses the event; zero (either sign) or not a number sends kFuelOff.
 // Hands back what send_key_event returned.
-uint32_t GAUGE_CALL fuel_button_callback(Point*, uint32_t) {
-  const double value = flipbar_fuel_lamp.Variable.Value;
-  const bool off = value == 0.0 || std::isnan(value);
-  return host().send_key_event(off ? kFuelOff : kFuelOn, 0);
+uint32_t GAUGE_CALL fuel_button_callback(Point*, uint32_t)
+{
+    const double value = flipbar_fuel_lamp.Variable.Value;
+    const bool off = value == 0.0 || std::isnan(value);
+    return host().send_key_event(off ? kFuelOff : kFuelOn, 0);
 }
 
 constexpr char flipbar_name[] = "flipbar";
@@ -75,8 +77,7 @@ constinit IconElement flipbar_fuel_lamp = {
 constinit ElementHeader* flipbar_lamps[] = {&flipbar_fuel_lamp.Header, nullptr};
 
 // The two buttons; the lamp is drawn over the slot under FUEL.
-constinit StaticImageElement flipbar_background =
-    background_image(kBackgroundBitmap, flipbar_lamps, kBackgroundFlags);
+constinit StaticImageElement flipbar_background = background_image(kBackgroundBitmap, flipbar_lamps, kBackgroundFlags);
 
 constinit ElementHeader* flipbar_elements[] = {&flipbar_background.Header, nullptr};
 

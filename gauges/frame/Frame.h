@@ -23,8 +23,9 @@ namespace gauge {
 
 // The host's table, loaded afresh from ImportTable at every call: the host may store it at any
 // time before a gauge routine runs, so no copy of it may be kept.
-inline HostServices& host() {
-  return **static_cast<HostServices* volatile*>(&::ImportTable.Services);
+inline HostServices& host()
+{
+    return **static_cast<HostServices* volatile*>(&::ImportTable.Services);
 }
 
 // The seven gauge routines. Each is a fixed sequence of host operations and nothing more.
@@ -37,49 +38,59 @@ void GAUGE_CALL draw();
 void GAUGE_CALL kill();
 
 // A gauge header naming the frame's routines; every other field zero.
-constexpr GaugeHeader gauge_header(const char* name, ElementHeader** elements, uint32_t sizeMm) {
-  return {.FormatVersion = kFormatVersion,
-          .Name = name,
-          .Elements = elements,
-          .Query = query,
-          .Install = install,
-          .Initialize = initialize,
-          .Update = update,
-          .Generate = generate,
-          .Draw = draw,
-          .Kill = kill,
-          .SizeMm = sizeMm};
+constexpr GaugeHeader gauge_header(const char* name, ElementHeader** elements, uint32_t sizeMm)
+{
+    return {.FormatVersion = kFormatVersion,
+            .Name = name,
+            .Elements = elements,
+            .Query = query,
+            .Install = install,
+            .Initialize = initialize,
+            .Update = update,
+            .Generate = generate,
+            .Draw = draw,
+            .Kill = kill,
+            .SizeMm = sizeMm};
 }
 
 // The gauge's background: a static picture of the module's gauge, with `followers` drawn over it
 // in their order and `failures` applied to it.
 constexpr StaticImageElement background_image(int32_t bitmap, ElementHeader** followers, uint32_t drawFlags,
-                                              FailureEntry* failures = nullptr) {
-  return {.Header = {.Kind = kStaticImage,
-                     .ResourceId = bitmap,
-                     .Gauge = &GAUGE_RECORD(_header),
-                     .NextList = followers,
-                     .Failures = failures,
-                     .DrawFlags = drawFlags}};
+                                              FailureEntry* failures = nullptr)
+{
+    return {.Header = {.Kind = kStaticImage,
+                       .ResourceId = bitmap,
+                       .Gauge = &GAUGE_RECORD(_header),
+                       .NextList = followers,
+                       .Failures = failures,
+                       .DrawFlags = drawFlags}};
 }
 
 // Mouse list records. Groups carry their box and help number, active areas their action;
 // closing and end records carry only their type and the empty cursor.
-constexpr MouseArea open_group(Box area, uint32_t helpId) {
-  return {.Type = kOpenGroup, .Area = area, .Cursor = kNoCursor, .HelpId = helpId};
+constexpr MouseArea open_group(Box area, uint32_t helpId)
+{
+    return {.Type = kOpenGroup, .Area = area, .Cursor = kNoCursor, .HelpId = helpId};
 }
 
-constexpr MouseArea active_area(Box area, uint32_t eventMask, uint32_t keyEvent, MouseCallback callback) {
-  return {.Type = kActiveArea,
-          .Area = area,
-          .Cursor = kAreaCursor,
-          .EventMask = eventMask,
-          .KeyEvent = keyEvent,
-          .Callback = callback};
+constexpr MouseArea active_area(Box area, uint32_t eventMask, uint32_t keyEvent, MouseCallback callback)
+{
+    return {.Type = kActiveArea,
+            .Area = area,
+            .Cursor = kAreaCursor,
+            .EventMask = eventMask,
+            .KeyEvent = keyEvent,
+            .Callback = callback};
 }
 
-constexpr MouseArea close_group() { return {.Type = kCloseGroup, .Cursor = kNoCursor}; }
+constexpr MouseArea close_group()
+{
+    return {.Type = kCloseGroup, .Cursor = kNoCursor};
+}
 
-constexpr MouseArea end_of_list() { return {.Type = kEndOfList, .Cursor = kNoCursor}; }
+constexpr MouseArea end_of_list()
+{
+    return {.Type = kEndOfList, .Cursor = kNoCursor};
+}
 
 }  // namespace gauge

@@ -25,15 +25,15 @@ struct TokenVariable;
 struct MouseArea;
 
 struct Point {
-  int32_t X;
-  int32_t Y;
+    int32_t X;
+    int32_t Y;
 };
 
 struct Box {
-  int32_t X;
-  int32_t Y;
-  int32_t Width;
-  int32_t Height;
+    int32_t X;
+    int32_t Y;
+    int32_t Width;
+    int32_t Height;
 };
 
 // Startup, Shutdown and the gauge routines; Install and Generate take one value from the host.
@@ -46,29 +46,29 @@ using StringCallback = double(GAUGE_CALL*)(double value);
 using MouseCallback = uint32_t(GAUGE_CALL*)(Point* pointer, uint32_t flags);
 
 enum : uint32_t {
-  kLinkageKind = 0x13,
-  kImportTableId = 0x0F,
-  kFormatVersion = 0x262,
+    kLinkageKind = 0x13,
+    kImportTableId = 0x0F,
+    kFormatVersion = 0x262,
 };
 
 enum ElementKind : uint32_t {
-  kStaticImage = 0,
-  kNeedle = 1,
-  kString = 2,
-  kSlider = 3,
-  kIcon = 4,
+    kStaticImage = 0,
+    kNeedle = 1,
+    kString = 2,
+    kSlider = 3,
+    kIcon = 4,
 };
 
 enum AreaType : uint32_t {
-  kEndOfList = 0,
-  kOpenGroup = 1,
-  kActiveArea = 2,
-  kCloseGroup = 3,
+    kEndOfList = 0,
+    kOpenGroup = 1,
+    kActiveArea = 2,
+    kCloseGroup = 3,
 };
 
 enum EventMask : uint32_t {
-  kDragEvent = 0x00800000,
-  kClickEvent = 0x20000000,
+    kDragEvent = 0x00800000,
+    kClickEvent = 0x20000000,
 };
 
 constexpr int32_t kNoCursor = -1;
@@ -77,11 +77,11 @@ constexpr int32_t kNoBitmap = -1;
 
 // Exported as Linkage: the host finds the module's gauges and its start and stop routines here.
 struct Linkage {
-  uint32_t KindTag;
-  Routine Startup;
-  Routine Shutdown;
-  uint32_t Unused[3];
-  GaugeHeader* Gauges[2];  // one gauge per module, then null
+    uint32_t KindTag;
+    Routine Startup;
+    Routine Shutdown;
+    uint32_t Unused[3];
+    GaugeHeader* Gauges[2];  // one gauge per module, then null
 };
 static_assert(sizeof(Linkage) == 32);
 static_assert(offsetof(Linkage, KindTag) == 0);
@@ -95,10 +95,10 @@ struct HostServices;
 
 // Exported as ImportTable: the host stores its HostServices address here before any gauge routine.
 struct ImportTable {
-  uint32_t TableId;
-  HostServices* Services;  // host-owned
-  uint32_t EndId;
-  void* EndAddress;
+    uint32_t TableId;
+    HostServices* Services;  // host-owned
+    uint32_t EndId;
+    void* EndAddress;
 };
 static_assert(sizeof(ImportTable) == 16);
 static_assert(offsetof(ImportTable, TableId) == 0);
@@ -107,19 +107,19 @@ static_assert(offsetof(ImportTable, EndId) == 8);
 static_assert(offsetof(ImportTable, EndAddress) == 12);
 
 struct GaugeHeader {
-  uint32_t FormatVersion;
-  const char* Name;
-  ElementHeader** Elements;  // the background alone, then null
-  Routine Query;
-  ValueRoutine Install;
-  Routine Initialize;
-  Routine Update;
-  ValueRoutine Generate;
-  Routine Draw;
-  Routine Kill;
-  uint32_t Unused;
-  uint32_t SizeMm;
-  uint32_t HostWork[10];
+    uint32_t FormatVersion;
+    const char* Name;
+    ElementHeader** Elements;  // the background alone, then null
+    Routine Query;
+    ValueRoutine Install;
+    Routine Initialize;
+    Routine Update;
+    ValueRoutine Generate;
+    Routine Draw;
+    Routine Kill;
+    uint32_t Unused;
+    uint32_t SizeMm;
+    uint32_t HostWork[10];
 };
 static_assert(sizeof(GaugeHeader) == 88);
 static_assert(offsetof(GaugeHeader, FormatVersion) == 0);
@@ -138,8 +138,8 @@ static_assert(offsetof(GaugeHeader, HostWork) == 48);
 
 // A run of entries ended by (0, 0); the host applies it, the modules only declare it.
 struct FailureEntry {
-  uint32_t FailureId;
-  uint32_t ActionId;
+    uint32_t FailureId;
+    uint32_t ActionId;
 };
 static_assert(sizeof(FailureEntry) == 8);
 static_assert(offsetof(FailureEntry, FailureId) == 0);
@@ -147,17 +147,17 @@ static_assert(offsetof(FailureEntry, ActionId) == 4);
 
 // The first 60 bytes of every drawing element.
 struct ElementHeader {
-  ElementKind Kind;
-  int32_t ResourceId;
-  Point Position;  // in pixels of the background bitmap
-  uint32_t HostWork[2];
-  Point Offset;  // the point of the element's own bitmap placed at Position
-  GaugeHeader* Gauge;
-  void* HostLink;
-  ElementHeader** NextList;
-  FailureEntry* Failures;
-  uint32_t DrawFlags;
-  uint32_t Unused[2];
+    ElementKind Kind;
+    int32_t ResourceId;
+    Point Position;  // in pixels of the background bitmap
+    uint32_t HostWork[2];
+    Point Offset;  // the point of the element's own bitmap placed at Position
+    GaugeHeader* Gauge;
+    void* HostLink;
+    ElementHeader** NextList;
+    FailureEntry* Failures;
+    uint32_t DrawFlags;
+    uint32_t Unused[2];
 };
 static_assert(sizeof(ElementHeader) == 60);
 static_assert(offsetof(ElementHeader, Kind) == 0);
@@ -173,23 +173,23 @@ static_assert(offsetof(ElementHeader, DrawFlags) == 48);
 static_assert(offsetof(ElementHeader, Unused) == 52);
 
 struct ImageSize {
-  int32_t Width;
-  int32_t Height;
+    int32_t Width;
+    int32_t Height;
 };
 
 // The start of the host's record of a loaded bitmap; only the size pair is known to the modules.
 struct HostImage {
-  uint32_t HostWork;
-  ImageSize Size;
+    uint32_t HostWork;
+    ImageSize Size;
 };
 static_assert(offsetof(HostImage, Size) == 4);
 static_assert(offsetof(HostImage, Size.Height) == 8);
 
 // Kind 0: a gauge's background.
 struct StaticImageElement {
-  ElementHeader Header;
-  HostImage* Image;  // host-owned: set by install_elements
-  uint32_t HostWork[4];
+    ElementHeader Header;
+    HostImage* Image;  // host-owned: set by install_elements
+    uint32_t HostWork[4];
 };
 static_assert(sizeof(StaticImageElement) == 80);
 static_assert(offsetof(StaticImageElement, Header) == 0);
@@ -198,10 +198,10 @@ static_assert(offsetof(StaticImageElement, HostWork) == 64);
 
 // Binds an element to a host variable; the host keeps Value current.
 struct TokenVariable {
-  uint32_t TokenId;
-  uint32_t HostWork[2];
-  double Value;  // host-owned; on a 4-byte boundary only
-  uint32_t HostState[2];
+    uint32_t TokenId;
+    uint32_t HostWork[2];
+    double Value;  // host-owned; on a 4-byte boundary only
+    uint32_t HostState[2];
 };
 static_assert(sizeof(TokenVariable) == 28);
 static_assert(offsetof(TokenVariable, TokenId) == 0);
@@ -210,14 +210,14 @@ static_assert(offsetof(TokenVariable, Value) == 12);
 static_assert(offsetof(TokenVariable, HostState) == 20);
 
 struct MouseArea {
-  AreaType Type;
-  Box Area;  // relative to the enclosing group's box; a group's box is relative to the gauge
-  int32_t Cursor;
-  uint32_t HelpId;
-  uint32_t EventMask;
-  uint32_t KeyEvent;  // sent by the host itself when the area triggers
-  MouseCallback Callback;
-  uint32_t Unused;
+    AreaType Type;
+    Box Area;  // relative to the enclosing group's box; a group's box is relative to the gauge
+    int32_t Cursor;
+    uint32_t HelpId;
+    uint32_t EventMask;
+    uint32_t KeyEvent;  // sent by the host itself when the area triggers
+    MouseCallback Callback;
+    uint32_t Unused;
 };
 static_assert(sizeof(MouseArea) == 44);
 static_assert(offsetof(MouseArea, Type) == 0);
@@ -231,10 +231,10 @@ static_assert(offsetof(MouseArea, Unused) == 40);
 
 // One point of a needle's value-to-angle table: the needle points at (X, Y) when it shows Value.
 struct AngleTableEntry {
-  int32_t X;
-  int32_t Y;
-  double Value;
-  uint32_t Unused[2];
+    int32_t X;
+    int32_t Y;
+    double Value;
+    uint32_t Unused[2];
 };
 static_assert(sizeof(AngleTableEntry) == 24);
 static_assert(offsetof(AngleTableEntry, X) == 0);
@@ -244,16 +244,16 @@ static_assert(offsetof(AngleTableEntry, Unused) == 16);
 
 // Kind 1: a bitmap the host turns about Position, following Callback's value through AngleTable.
 struct NeedleElement {
-  ElementHeader Header;
-  TokenVariable Variable;
-  ValueCallback Callback;
-  uint32_t Unused[3];
-  uint32_t Word104;
-  uint32_t Word108;
-  AngleTableEntry* AngleTable;
-  uint32_t AngleTableCount;
-  uint32_t Word120;
-  uint32_t Unused2[25];
+    ElementHeader Header;
+    TokenVariable Variable;
+    ValueCallback Callback;
+    uint32_t Unused[3];
+    uint32_t Word104;
+    uint32_t Word108;
+    AngleTableEntry* AngleTable;
+    uint32_t AngleTableCount;
+    uint32_t Word120;
+    uint32_t Unused2[25];
 };
 static_assert(sizeof(NeedleElement) == 224);
 static_assert(offsetof(NeedleElement, Variable) == 60);
@@ -268,24 +268,24 @@ static_assert(offsetof(NeedleElement, Unused2) == 124);
 
 // Kind 2: text that Callback writes into the host's buffer at Text.
 struct StringElement {
-  ElementHeader Header;
-  TokenVariable Variables[3];
-  uint32_t HostWork[9];
-  StringCallback Callback;
-  char* Text;  // host-owned
-  uint32_t Unused;
-  ImageSize BoxSize;
-  uint32_t Unused2[2];
-  uint32_t TextColour;  // 0x00BBGGRR
-  uint32_t BackColour;
-  uint32_t ThirdColour;
-  uint32_t HostWork2[7];
-  char FontName[32];
-  uint32_t FontWeight;
-  uint32_t CharSet;
-  uint32_t FormatFlags;
-  uint32_t MaxChars;
-  uint32_t HostWork3[4];
+    ElementHeader Header;
+    TokenVariable Variables[3];
+    uint32_t HostWork[9];
+    StringCallback Callback;
+    char* Text;  // host-owned
+    uint32_t Unused;
+    ImageSize BoxSize;
+    uint32_t Unused2[2];
+    uint32_t TextColour;  // 0x00BBGGRR
+    uint32_t BackColour;
+    uint32_t ThirdColour;
+    uint32_t HostWork2[7];
+    char FontName[32];
+    uint32_t FontWeight;
+    uint32_t CharSet;
+    uint32_t FormatFlags;
+    uint32_t MaxChars;
+    uint32_t HostWork3[4];
 };
 static_assert(sizeof(StringElement) == 312);
 static_assert(offsetof(StringElement, Variables) == 60);
@@ -311,15 +311,15 @@ static_assert(offsetof(StringElement, HostWork3) == 296);
 // Kind 3: a bitmap the host draws at Position plus (horizontal value x HorizontalScale,
 // vertical value x VerticalScale); a value is the binding's, or its callback's result.
 struct SliderElement {
-  ElementHeader Header;
-  TokenVariable Horizontal;
-  ValueCallback HorizontalCallback;
-  double HorizontalScale;  // pixels per unit
-  uint32_t Unused;
-  TokenVariable Vertical;
-  ValueCallback VerticalCallback;
-  double VerticalScale;
-  uint32_t HostWork[6];
+    ElementHeader Header;
+    TokenVariable Horizontal;
+    ValueCallback HorizontalCallback;
+    double HorizontalScale;  // pixels per unit
+    uint32_t Unused;
+    TokenVariable Vertical;
+    ValueCallback VerticalCallback;
+    double VerticalScale;
+    uint32_t HostWork[6];
 };
 static_assert(sizeof(SliderElement) == 168);
 static_assert(offsetof(SliderElement, Horizontal) == 60);
@@ -333,12 +333,12 @@ static_assert(offsetof(SliderElement, HostWork) == 144);
 
 // Kind 4: a bitmap drawn as one of several pictures, numbered by Callback's result.
 struct IconElement {
-  ElementHeader Header;
-  TokenVariable Variable;
-  ValueCallback Callback;
-  uint32_t Unused[5];
-  uint32_t Word112;
-  uint32_t Unused2[5];
+    ElementHeader Header;
+    TokenVariable Variable;
+    ValueCallback Callback;
+    uint32_t Unused[5];
+    uint32_t Word112;
+    uint32_t Unused2[5];
 };
 static_assert(sizeof(IconElement) == 136);
 static_assert(offsetof(IconElement, Variable) == 60);
@@ -355,20 +355,20 @@ using KeyEventOp = uint32_t(GAUGE_CALL*)(uint32_t keyEvent, int32_t value);
 
 // The start of the host's table, up to the last entry the modules call; gaps are other operations.
 struct HostServices {
-  void* Other[24];
-  ElementOp query_elements;
-  ElementValueOp install_elements;
-  ElementOp initialize_elements;
-  ElementOp update_elements;
-  ElementValueOp generate_elements;
-  ElementOp draw_elements;
-  void* Other31;
-  ElementOp kill_elements;
-  InstallMouseOp install_mouse_areas;
-  MouseListOp register_mouse_areas;
-  MouseListOp unregister_mouse_areas;
-  void* Other36;
-  KeyEventOp send_key_event;
+    void* Other[24];
+    ElementOp query_elements;
+    ElementValueOp install_elements;
+    ElementOp initialize_elements;
+    ElementOp update_elements;
+    ElementValueOp generate_elements;
+    ElementOp draw_elements;
+    void* Other31;
+    ElementOp kill_elements;
+    InstallMouseOp install_mouse_areas;
+    MouseListOp register_mouse_areas;
+    MouseListOp unregister_mouse_areas;
+    void* Other36;
+    KeyEventOp send_key_event;
 };
 static_assert(offsetof(HostServices, query_elements) == 0x60);
 static_assert(offsetof(HostServices, install_elements) == 0x64);

@@ -10,8 +10,8 @@ using namespace gauge;
 namespace {
 
 enum Bitmap : int32_t {
-  kDialBitmap = 4096,
-  kNeedleBitmap = 8192,  // points towards +x; its pivot is (6, 8)
+    kDialBitmap = 4096,
+    kNeedleBitmap = 8192,  // points towards +x; its pivot is (6, 8)
 };
 
 constexpr uint32_t kPressureToken = 150;
@@ -34,17 +34,19 @@ constexpr double kHighest = 5 * kDialStep;  // dial number 5
 
 // Clamps the variable to the dial, 0 to 20480, writing the clamped value back into Value, and
 // returns what Value then holds. Not a number becomes 0; -0.0 passes as it is.
-double GAUGE_CALL pressure_clamp_callback(TokenVariable* variable) {
-  if (variable->Value > kHighest)
-    variable->Value = kHighest;
-  const double value = variable->Value;
-  if (value < 0.0 || std::isnan(value))
-    variable->Value = 0.0;
-  return variable->Value;
+double GAUGE_CALL pressure_clamp_callback(TokenVariable* variable)
+{
+    if (variable->Value > kHighest)
+        variable->Value = kHighest;
+    const double value = variable->Value;
+    if (value < 0.0 || std::isnan(value))
+        variable->Value = 0.0;
+    return variable->Value;
 }
 
-constexpr AngleTableEntry dial_point(int32_t x, int32_t y, int number) {
-  return {.X = x, .Y = y, .Value = number * kDialStep};
+constexpr AngleTableEntry dial_point(int32_t x, int32_t y, int number)
+{
+    return {.X = x, .Y = y, .Value = number * kDialStep};
 }
 
 constexpr char hydpress_name[] = "Vorel Hydraulic Pressure";
@@ -57,7 +59,7 @@ constinit FailureEntry hydpress_failures[] = {kGaugeFailure, {0, 0}};
 // number's major tick. The host turns the needle between neighbouring points; it may use the last
 // 8 bytes of each entry.
 constinit AngleTableEntry hydpress_needle_angles[] = {
-    dial_point(31, 150, 0),  dial_point(53, 81, 1),  dial_point(117, 39, 2),
+    dial_point(31, 150, 0), dial_point(53, 81, 1),  dial_point(117, 39, 2),
     dial_point(193, 41, 3), dial_point(250, 88, 4), dial_point(269, 150, 5),
 };
 

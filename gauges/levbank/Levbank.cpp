@@ -8,46 +8,46 @@ using namespace gauge;
 namespace {
 
 enum Bitmap : int32_t {
-  kBackgroundBitmap = 4096,
-  kThrottleKnob = 8192,
-  kPropellerKnob = 12288,
-  kMixtureKnob = 16384,
+    kBackgroundBitmap = 4096,
+    kThrottleKnob = 8192,
+    kPropellerKnob = 12288,
+    kMixtureKnob = 16384,
 };
 
 enum Token : uint32_t {
-  kThrottle1Token = 128,
-  kThrottle2Token = 163,
-  kThrottle3Token = 198,
-  kThrottle4Token = 233,
-  kPropeller1Token = 129,
-  kPropeller2Token = 164,
-  kPropeller3Token = 199,
-  kPropeller4Token = 234,
-  kMixture1Token = 130,
-  kMixture2Token = 165,
-  kMixture3Token = 200,
-  kMixture4Token = 235,
+    kThrottle1Token = 128,
+    kThrottle2Token = 163,
+    kThrottle3Token = 198,
+    kThrottle4Token = 233,
+    kPropeller1Token = 129,
+    kPropeller2Token = 164,
+    kPropeller3Token = 199,
+    kPropeller4Token = 234,
+    kMixture1Token = 130,
+    kMixture2Token = 165,
+    kMixture3Token = 200,
+    kMixture4Token = 235,
 };
 
 enum KeyEvent : uint32_t {
-  kThrottle1Set = 65820,
-  kThrottle2Set = 65821,
-  kThrottle3Set = 65822,
-  kThrottle4Set = 65823,
-  kPropeller1Set = 65923,
-  kPropeller2Set = 65924,
-  kPropeller3Set = 65925,
-  kPropeller4Set = 65926,
-  kMixture1Set = 65919,
-  kMixture2Set = 65920,
-  kMixture3Set = 65921,
-  kMixture4Set = 65922,
+    kThrottle1Set = 65820,
+    kThrottle2Set = 65821,
+    kThrottle3Set = 65822,
+    kThrottle4Set = 65823,
+    kPropeller1Set = 65923,
+    kPropeller2Set = 65924,
+    kPropeller3Set = 65925,
+    kPropeller4Set = 65926,
+    kMixture1Set = 65919,
+    kMixture2Set = 65920,
+    kMixture3Set = 65921,
+    kMixture4Set = 65922,
 };
 
 enum HelpText : uint32_t {
-  kThrottleHelp = 0xA019,
-  kPropellerHelp = 0xA024,
-  kMixtureHelp = 0xA025,
+    kThrottleHelp = 0xA019,
+    kPropellerHelp = 0xA024,
+    kMixtureHelp = 0xA025,
 };
 
 constexpr uint32_t kSizeMm = 100;
@@ -67,40 +67,44 @@ constexpr int32_t kGroupWidth = 130;
 // The difference and the product wrap in 32 bits as the host's integer arithmetic does; the
 // quotient is formed in floating point and clamped before it becomes an integer again, so that no
 // value the host can hand over makes the conversion undefined.
-int32_t lever_position(int32_t height, int32_t pointerY) {
-  const auto difference = static_cast<int32_t>(static_cast<uint32_t>(height) - static_cast<uint32_t>(pointerY));
-  const auto product = static_cast<int32_t>(static_cast<uint32_t>(difference) * uint32_t{kLeverTop});
-  const double quotient = static_cast<double>(product) / static_cast<double>(height);
-  if (quotient > kLeverTop)
-    return kLeverTop;
-  // Only a background of height 0 gets here (minus infinity, or 0/0): the FPU's own answer for a
-  // quotient no integer holds.
-  if (!(quotient >= static_cast<double>(INT32_MIN)))
-    return INT32_MIN;
-  return static_cast<int32_t>(quotient);
+int32_t lever_position(int32_t height, int32_t pointerY)
+{
+    const auto difference = static_cast<int32_t>(static_cast<uint32_t>(height) - static_cast<uint32_t>(pointerY));
+    const auto product = static_cast<int32_t>(static_cast<uint32_t>(difference) * uint32_t{kLeverTop});
+    const double quotient = static_cast<double>(product) / static_cast<double>(height);
+    if (quotient > kLeverTop)
+        return kLeverTop;
+    // Only a background of height 0 gets here (minus infinity, or 0/0): the FPU's own answer for a
+    // quotient no integer holds.
+    if (!(quotient >= static_cast<double>(INT32_MIN)))
+        return INT32_MIN;
+    return static_cast<int32_t>(quotient);
 }
 
 // One lever's drag: the pointer's height sets the lever; the flags do not matter.
 template <KeyEvent key>
-uint32_t GAUGE_CALL lever_drag(Point* pointer, uint32_t) {
-  host().send_key_event(key, lever_position(levbank_background.Image->Size.Height, pointer->Y));
-  return 0;
+uint32_t GAUGE_CALL lever_drag(Point* pointer, uint32_t)
+{
+    host().send_key_event(key, lever_position(levbank_background.Image->Size.Height, pointer->Y));
+    return 0;
 }
 
 // A knob that the host raises by kKnobTravel pixels as its variable goes from 0 to kLeverTop.
-constexpr SliderElement lever(Bitmap knob, int32_t x, Token token) {
-  return {.Header = {.Kind = kSlider,
-                     .ResourceId = knob,
-                     .Position = {x, kKnobY},
-                     .Gauge = &levbank_header,
-                     .DrawFlags = kLeverFlags},
-          .Vertical = {.TokenId = token},
-          .VerticalScale = -static_cast<double>(kKnobTravel) / kLeverTop};
+constexpr SliderElement lever(Bitmap knob, int32_t x, Token token)
+{
+    return {.Header = {.Kind = kSlider,
+                       .ResourceId = knob,
+                       .Position = {x, kKnobY},
+                       .Gauge = &levbank_header,
+                       .DrawFlags = kLeverFlags},
+            .Vertical = {.TokenId = token},
+            .VerticalScale = -static_cast<double>(kKnobTravel) / kLeverTop};
 }
 
 // A lever's drag area, relative to its group's box.
-constexpr MouseArea lever_area(int32_t dx, MouseCallback drag) {
-  return active_area({dx, 0, kKnobWidth, kAreaHeight}, kDragEvent, 0, drag);
+constexpr MouseArea lever_area(int32_t dx, MouseCallback drag)
+{
+    return active_area({dx, 0, kKnobWidth, kAreaHeight}, kDragEvent, 0, drag);
 }
 
 constexpr char levbank_name[] = "levbank";
@@ -123,17 +127,24 @@ constinit SliderElement levbank_mixture4 = lever(kMixtureKnob, 375, kMixture4Tok
 
 // The background's followers, drawn over it in this order.
 constinit ElementHeader* levbank_levers[] = {
-    &levbank_throttle1.Header,  &levbank_throttle2.Header,  &levbank_throttle3.Header,
-    &levbank_throttle4.Header,  &levbank_propeller1.Header, &levbank_propeller2.Header,
-    &levbank_propeller3.Header, &levbank_propeller4.Header, &levbank_mixture1.Header,
-    &levbank_mixture2.Header,   &levbank_mixture3.Header,   &levbank_mixture4.Header,
+    &levbank_throttle1.Header,
+    &levbank_throttle2.Header,
+    &levbank_throttle3.Header,
+    &levbank_throttle4.Header,
+    &levbank_propeller1.Header,
+    &levbank_propeller2.Header,
+    &levbank_propeller3.Header,
+    &levbank_propeller4.Header,
+    &levbank_mixture1.Header,
+    &levbank_mixture2.Header,
+    &levbank_mixture3.Header,
+    &levbank_mixture4.Header,
     nullptr,
 };
 
 // The quadrant picture. install_elements points Image at the loaded bitmap, whose height the lever
 // drags read at every call.
-constinit StaticImageElement levbank_background =
-    background_image(kBackgroundBitmap, levbank_levers, kBackgroundFlags);
+constinit StaticImageElement levbank_background = background_image(kBackgroundBitmap, levbank_levers, kBackgroundFlags);
 
 constinit ElementHeader* levbank_elements[] = {&levbank_background.Header, nullptr};
 

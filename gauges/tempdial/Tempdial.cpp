@@ -14,8 +14,8 @@ namespace {
 constexpr int32_t kBackgroundBitmap = 100;
 
 enum Token : uint32_t {
-  kTemperatureToken = 350,
-  kUnitToken = 335,  // 0.0 asks for Fahrenheit
+    kTemperatureToken = 350,
+    kUnitToken = 335,  // 0.0 asks for Fahrenheit
 };
 
 constexpr uint32_t kSizeMm = 152;
@@ -27,8 +27,9 @@ constexpr uint32_t kHelp = 0xA00E;
 constexpr FailureEntry kReadoutFailure = {1, 3};
 
 // Windows colour values, 0x00BBGGRR.
-constexpr uint32_t windows_colour(uint32_t red, uint32_t green, uint32_t blue) {
-  return red | green << 8 | blue << 16;
+constexpr uint32_t windows_colour(uint32_t red, uint32_t green, uint32_t blue)
+{
+    return red | green << 8 | blue << 16;
 }
 constexpr uint32_t kAmber = windows_colour(195, 99, 0);
 constexpr uint32_t kBlack = windows_colour(0, 0, 0);
@@ -41,8 +42,10 @@ constexpr int32_t kBoxWidth = 98, kBoxHeight = 29;
 
 // Whole degrees in three characters, then the unit; Windows-1252 degree sign.
 constexpr char kFormat[] = "%3d%s";
-constexpr char kFahrenheit[] = " \xB0" "F";
-constexpr char kCelsius[] = " \xB0" "C";
+constexpr char kFahrenheit[] = " \xB0"
+                               "F";
+constexpr char kCelsius[] = " \xB0"
+                            "C";
 constexpr uint32_t kMaxChars = 3 + sizeof kCelsius - 1;
 static_assert(sizeof kFahrenheit == sizeof kCelsius);
 
@@ -55,19 +58,20 @@ constexpr double kLowest = -99.0;
 // returned is the temperature clamped to the readout's range, before truncation, in the unit shown.
 // A reading that is not a number shows as 0 °C (32 °F): clamping cannot place a NaN, and no
 // conversion to whole degrees is defined for it.
-double GAUGE_CALL format_temperature(double value) {
-  double t = std::isnan(value) ? 0.0 : value * 256.0;
-  const char* unit = kCelsius;
-  if (tempdial_temperature.Variables[1].Value == 0.0) {
-    t = 32.0 + 1.8 * t;
-    unit = kFahrenheit;
-  }
-  if (t > kHighest)
-    t = kHighest;
-  else if (t < kLowest)
-    t = kLowest;
-  msvcrt_sprintf(tempdial_temperature.Text, kFormat, static_cast<int>(t), unit);
-  return t;
+double GAUGE_CALL format_temperature(double value)
+{
+    double t = std::isnan(value) ? 0.0 : value * 256.0;
+    const char* unit = kCelsius;
+    if (tempdial_temperature.Variables[1].Value == 0.0) {
+        t = 32.0 + 1.8 * t;
+        unit = kFahrenheit;
+    }
+    if (t > kHighest)
+        t = kHighest;
+    else if (t < kLowest)
+        t = kLowest;
+    msvcrt_sprintf(tempdial_temperature.Text, kFormat, static_cast<int>(t), unit);
+    return t;
 }
 
 constexpr char tempdial_name[] = "Outside Air Temp Gauge";

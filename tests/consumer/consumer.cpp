@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form5 = new TForm5;
-    const bool ok = Form1->objectName() == QLatin1String("Form1") && !QPixmap(QStringLiteral(":/pictures/banner.png")).isNull();
+    const bool ok =
+        Form1->objectName() == QLatin1String("Form1") && !QPixmap(QStringLiteral(":/pictures/banner.png")).isNull();
     delete Form5;
     delete Form3;
     delete Form2;

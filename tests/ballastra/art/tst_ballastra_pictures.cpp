@@ -35,7 +35,7 @@ bool isSeeThrough(QRgb pixel)
     return (pixel & 0xffffffu) == 0;
 }
 
-} // namespace
+}  // namespace
 
 void TestPictures::loadsAtItsSize_data()
 {
@@ -64,7 +64,7 @@ void TestPictures::loadsAtItsSize()
 void TestPictures::gaugeShowsThroughOnlyItsWindow_data()
 {
     QTest::addColumn<QString>("resource");
-    QTest::addColumn<QRect>("gauge");   // where the gauge lies beneath the picture
+    QTest::addColumn<QRect>("gauge");  // where the gauge lies beneath the picture
     QTest::newRow("cabin over the passenger gauge") << ":/pictures/cabin.png" << QRect(56, 40, 225, 49);
     QTest::newRow("wing over the fuel gauge") << ":/pictures/wing.png" << QRect(34, 32, 199, 57);
 }
@@ -100,10 +100,10 @@ void TestPictures::logoStandsOnATransparentGround()
     QVERIFY(logo.hasAlphaChannel());
     QCOMPARE(qAlpha(logo.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(logo.pixel(logo.width() - 1, 0)), 0);
-    const QRgb triangle = logo.pixel(20, 74);   // low on the triangle, left of the figure
+    const QRgb triangle = logo.pixel(20, 74);  // low on the triangle, left of the figure
     QCOMPARE(qAlpha(triangle), 255);
     QVERIFY(qRed(triangle) > 2 * qGreen(triangle));
-    const QRgb figure = logo.pixel(51, 50);     // the figure's body
+    const QRgb figure = logo.pixel(51, 50);  // the figure's body
     QVERIFY(qRed(figure) < 40 && qGreen(figure) < 40 && qBlue(figure) < 40);
 }
 

@@ -84,15 +84,24 @@ void TestDialogs::errorReportText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("path") << "Unable to write to .\\Aircraft.cfg" << "Unable to write to .\\Aircraft.cfg.";
-    QTest::newRow("digit") << "Value must be between 1 and 2147483647" << "Value must be between 1 and 2147483647.";
-    QTest::newRow("period") << "x." << "x.";
-    QTest::newRow("closing parenthesis") << "x)" << "x)";
-    QTest::newRow("exclamation mark") << "x!" << "x!";
-    QTest::newRow("slash is above the period") << "x/" << "x/.";
-    QTest::newRow("hyphen is below it") << "x-" << "x-";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("non-ASCII letter") << QString::fromUtf8("Fehler: Gewicht \u00fc") << QString::fromUtf8("Fehler: Gewicht \u00fc.");
+    QTest::newRow("path") << "Unable to write to .\\Aircraft.cfg"
+                          << "Unable to write to .\\Aircraft.cfg.";
+    QTest::newRow("digit") << "Value must be between 1 and 2147483647"
+                           << "Value must be between 1 and 2147483647.";
+    QTest::newRow("period") << "x."
+                            << "x.";
+    QTest::newRow("closing parenthesis") << "x)"
+                                         << "x)";
+    QTest::newRow("exclamation mark") << "x!"
+                                      << "x!";
+    QTest::newRow("slash is above the period") << "x/"
+                                               << "x/.";
+    QTest::newRow("hyphen is below it") << "x-"
+                                        << "x-";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("Fehler: Gewicht \u00fc")
+                                      << QString::fromUtf8("Fehler: Gewicht \u00fc.");
 }
 
 void TestDialogs::errorReportText()

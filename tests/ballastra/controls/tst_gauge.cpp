@@ -159,7 +159,12 @@ void TestGauge::repaintsOnlyWhenPercentageChanges()
         {"maximum, back to 50%", [&] { gauge.setMaxValue(1020); }, 1},
         {"maximum, 49%", [&] { gauge.setMaxValue(1021); }, 1},
         {"maximum, still 49%", [&] { gauge.setMaxValue(1022); }, 0},
-        {"clamped to the same 100%", [&] { gauge.setProgress(5000); gauge.setProgress(6000); }, 1},
+        {"clamped to the same 100%",
+         [&] {
+             gauge.setProgress(5000);
+             gauge.setProgress(6000);
+         },
+         1},
     };
     for (const Step& step : steps) {
         counter.paints = 0;

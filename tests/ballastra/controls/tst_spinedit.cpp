@@ -134,7 +134,7 @@ void TestSpinEdit::changedOnlyOnRealChange()
     edit.setText("05");  // same value, other text: a change
     edit.setValue(5);
     edit.setValue(0);
-    edit.setValue(-4);  // clamps to 0, the text already shown
+    edit.setValue(-4);    // clamps to 0, the text already shown
     edit.setMaxValue(3);  // limits alone never touch the text
     edit.setMinValue(50);
     edit.editor()->setText("7");  // through the editor itself: still one change

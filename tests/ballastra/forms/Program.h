@@ -24,8 +24,9 @@ struct BoxSeen {
 // A box's button texts in sorted order: the platform decides the order they are shown in.
 QStringList Sorted(QStringList buttons);
 
-// Queues the answer to the next modal message box not answered yet: pressing the button with the given text ("&Yes", "&No", "Cancel",
-// "OK"), or by closing it with Escape when the text is empty; returns what the box showed once answered.
+// Queues the answer to the next modal message box not answered yet: pressing the button with the given text ("&Yes",
+// "&No", "Cancel", "OK"), or by closing it with Escape when the text is empty; returns what the box showed once
+// answered.
 std::shared_ptr<BoxSeen> AnswerNextBox(const QString& button);
 
 // The files of a scratch aircraft folder, by name.

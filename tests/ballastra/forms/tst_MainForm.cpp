@@ -2,12 +2,12 @@
 // switch, Reopen, the reload signal and the help commands.
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,8 +26,7 @@ Files WithSeats(const QByteArray& seats, const QByteArray& passengers = "0")
 {
     Files files = SampleFolder();
     files[QStringLiteral("Ballastra.cfg")] = "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers="
-                                             + passengers + "\r\nFuel_Weight=100\r\nmax_passengers=" + seats
-                                             + "\r\n";
+                                             + passengers + "\r\nFuel_Weight=100\r\nmax_passengers=" + seats + "\r\n";
     return files;
 }
 
@@ -137,8 +136,7 @@ void MainWindow::chainStopsWhereNothingChanges_data()
     // the one that caused it; "spin" records the field's text at that moment.
     QTest::newRow("within the limit") << "9" << QStringList{"scroll 9", "spin 9"};
     // "99": the scroll bar stops at 86 and sets the field to 86, whose reaction runs once more, nested.
-    QTest::newRow("above the limit")
-        << "99" << QStringList{"scroll 9", "spin 9", "spin 86", "scroll 86", "spin 86"};
+    QTest::newRow("above the limit") << "99" << QStringList{"scroll 9", "spin 9", "spin 86", "scroll 86", "spin 86"};
     QTest::newRow("back to the value shown") << "40" << QStringList{"scroll 4", "spin 4", "scroll 40", "spin 40"};
 }
 

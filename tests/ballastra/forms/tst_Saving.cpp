@@ -146,12 +146,18 @@ void Saving::closingAsksOnlyAfterAChange_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("written");
-    QTest::newRow("right after start-up") << "" << "" << false << false;
-    QTest::newRow("change, then yes") << "change" << "&Yes" << true << true;
-    QTest::newRow("change, then no") << "change" << "&No" << true << false;
-    QTest::newRow("change, then cancel") << "change" << "Cancel" << true << false;
-    QTest::newRow("after reopen") << "reopen" << "" << false << false;
-    QTest::newRow("after a confirmed save") << "save" << "" << false << true;
+    QTest::newRow("right after start-up") << ""
+                                          << "" << false << false;
+    QTest::newRow("change, then yes") << "change"
+                                      << "&Yes" << true << true;
+    QTest::newRow("change, then no") << "change"
+                                     << "&No" << true << false;
+    QTest::newRow("change, then cancel") << "change"
+                                         << "Cancel" << true << false;
+    QTest::newRow("after reopen") << "reopen"
+                                  << "" << false << false;
+    QTest::newRow("after a confirmed save") << "save"
+                                            << "" << false << true;
 }
 
 void Saving::closingAsksOnlyAfterAChange()

@@ -22,7 +22,10 @@
 namespace {
 
 int beeps = 0;
-void CountBeep() { ++beeps; }
+void CountBeep()
+{
+    ++beeps;
+}
 
 // The read defaults: empty weight 43308, take-off weight 73014, 86 seats, 18250 lbs of fuel.
 Files DefaultLimits()
@@ -109,7 +112,8 @@ void WeightSettings::defaultsExceedTheTakeOffWeight()
         Form5->Button2->click();
     });
     QVERIFY(box->answered);
-    QCOMPARE(box->text, QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
+    QCOMPARE(box->text,
+             QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
     QCOMPARE(box->title, QStringLiteral("Ballastra"));
     QCOMPARE(box->icon, QMessageBox::NoIcon);
     QCOMPARE(beeps, 1);
@@ -175,7 +179,8 @@ void WeightSettings::hugeLimitsNeverWrapIntoAPass()
         Form5->Button1->click();
         Form5->Button2->click();
     });
-    QCOMPARE(box->text, QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
+    QCOMPARE(box->text,
+             QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
 }
 
 void WeightSettings::noClosesAndWritesNothing()
@@ -264,7 +269,8 @@ void WeightSettings::emptyTakeOffWeightCountsAsZero()
         Form5->Button1->click();
         Form5->close();
     });
-    QCOMPARE(refused->text, QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
+    QCOMPARE(refused->text,
+             QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
     QCOMPARE(asked->text, QStringLiteral("Update aircraft configuration file?"));
 }
 

@@ -57,7 +57,7 @@ const AircraftFile kFiles[] = {
       {"WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250, 18250},
       {"WEIGHT_AND_BALANCE", "max_number_of_stations", -1, 4},
       {"FUEL", "fuel_type", -1, 1},
-      {"fuel", "number_of_tank_selectors", -1, 2},               // trailing blanks
+      {"fuel", "number_of_tank_selectors", -1, 2},  // trailing blanks
       {"fuel", "LeftTip", -1, -1}},
      "\r\n",
      {{29, "max_gross_weight = 73000"},
@@ -77,8 +77,7 @@ const AircraftFile kFiles[] = {
      "\r\n",
      {{67, "max_gross_weight = 73000"}, {68, "empty_weight = 43308"}},
      {{77, {"Fuel_Capacity=18250", "station_load.0=" + kStation}},
-      {101, {"LEFTMAIN=" + kLeftMain, "LEFTAUX=" + kLeftAux, "RIGHTMAIN=" + kRightMain,
-             "RIGHTAUX=" + kRightAux}}}},
+      {101, {"LEFTMAIN=" + kLeftMain, "LEFTAUX=" + kLeftAux, "RIGHTMAIN=" + kRightMain, "RIGHTAUX=" + kRightAux}}}},
     {"03-utlive-a320-ai.cfg",
      {{"WEIGHT_AND_BALANCE", "max_gross_weight", 73014, 150000},
       {"WEIGHT_AND_BALANCE", "empty_weight", 43308, 85170},
@@ -97,7 +96,7 @@ const AircraftFile kFiles[] = {
       {"WEIGHT_AND_BALANCE", "empty_weight", 43308, 43308},  // "1541.000"
       {"WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250, 18250},
       {"WEIGHT_AND_BALANCE", "max_number_of_stations", -1, 5},
-      {"FUEL", "fuel_type", -1, -1},                          // "1   ...   //Fuel type: ..."
+      {"FUEL", "fuel_type", -1, -1},  // "1   ...   //Fuel type: ..."
       {"FUEL", "number_of_tank_selectors", -1, 1}},
      "\n",
      {{17, "max_gross_weight= 73000"},

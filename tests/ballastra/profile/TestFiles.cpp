@@ -101,7 +101,7 @@ int RunAs(User user, const std::function<int()>& body)
     return RunChild(
         [user] {
             return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0
-                && ::geteuid() == user.uid;
+                   && ::geteuid() == user.uid;
         },
         body);
 }

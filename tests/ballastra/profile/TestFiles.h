@@ -27,10 +27,10 @@ private:
     std::string previous_;
 };
 
-std::string ReadBytes(const std::string& path);           // fails the test when unreadable
+std::string ReadBytes(const std::string& path);  // fails the test when unreadable
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::vector<std::string> FolderEntries(const std::string& path);  // sorted names, no "." or ".."
-mode_t ModeOf(const std::string& path);                   // permission bits, links followed
+mode_t ModeOf(const std::string& path);                           // permission bits, links followed
 
 // The ids of the unprivileged user "nobody"; throws when there is none.
 struct User {

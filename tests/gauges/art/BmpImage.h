@@ -13,12 +13,12 @@
 namespace gauge_art::test {
 
 struct BmpImage {
-  int width = 0;
-  int height = 0;
-  std::vector<Rgb> palette;            // all 256 entries
-  std::vector<std::uint8_t> indices;   // top row first
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> palette;           // all 256 entries
+    std::vector<std::uint8_t> indices;  // top row first
 
-  Rgb at(int x, int y) const { return palette[indices[static_cast<std::size_t>(y) * width + x]]; }
+    Rgb at(int x, int y) const { return palette[indices[static_cast<std::size_t>(y) * width + x]]; }
 };
 
 // Reads the file at path. Returns an empty string and fills image when the file is a well-formed

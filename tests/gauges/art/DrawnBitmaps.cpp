@@ -12,75 +12,82 @@ namespace {
 
 // Removes everything the tests wrote when the process ends.
 struct TemporaryRoot {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("gauge_art_tests." + std::to_string(getpid()));
-  ~TemporaryRoot() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("gauge_art_tests." + std::to_string(getpid()));
+    ~TemporaryRoot()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
 };
 
-const std::filesystem::path& temporaryRoot() {
-  static TemporaryRoot root;
-  return root.path;
+const std::filesystem::path& temporaryRoot()
+{
+    static TemporaryRoot root;
+    return root.path;
 }
 
-std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+std::string shellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
 }
 
 }  // namespace
 
-std::filesystem::path scratchFolder(std::string_view name) {
-  const std::filesystem::path folder = temporaryRoot() / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
+std::filesystem::path scratchFolder(std::string_view name)
+{
+    const std::filesystem::path folder = temporaryRoot() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
-ProgramRun runGaugeArt(const std::vector<std::string>& args) {
-  std::filesystem::create_directories(temporaryRoot());
-  const std::filesystem::path errorFile = temporaryRoot() / "stderr.txt";
-  std::string command = shellQuoted(GAUGE_ART_PROGRAM);
-  for (const std::string& arg : args)
-    command += " " + shellQuoted(arg);
-  command += " 2>" + shellQuoted(errorFile.string());
+ProgramRun runGaugeArt(const std::vector<std::string>& args)
+{
+    std::filesystem::create_directories(temporaryRoot());
+    const std::filesystem::path errorFile = temporaryRoot() / "stderr.txt";
+    std::string command = shellQuoted(GAUGE_ART_PROGRAM);
+    for (const std::string& arg : args)
+        command += " " + shellQuoted(arg);
+    command += " 2>" + shellQuoted(errorFile.string());
 
-  ProgramRun run;
-  const int status = std::system(command.c_str());
-  if (status != -1 && WIFEXITED(status))
-    run.exitStatus = WEXITSTATUS(status);
-  const std::vector<std::uint8_t> errors = fileBytes(errorFile);
-  run.errors.assign(errors.begin(), errors.end());
-  return run;
+    ProgramRun run;
+    const int status = std::system(command.c_str());
+    if (status != -1 && WIFEXITED(status))
+        run.exitStatus = WEXITSTATUS(status);
+    const std::vector<std::uint8_t> errors = fileBytes(errorFile);
+    run.errors.assign(errors.begin(), errors.end());
+    return run;
 }
 
-const std::filesystem::path& drawnFolder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path out = scratchFolder("drawn");
-    const ProgramRun run = runGaugeArt({out.string()});
-    if (run.exitStatus != 0)
-      throw std::runtime_error("gauge_art failed: " + run.errors);
-    return out;
-  }();
-  return folder;
+const std::filesystem::path& drawnFolder()
+{
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path out = scratchFolder("drawn");
+        const ProgramRun run = runGaugeArt({out.string()});
+        if (run.exitStatus != 0)
+            throw std::runtime_error("gauge_art failed: " + run.errors);
+        return out;
+    }();
+    return folder;
 }
 
-const BmpImage& drawn(std::string_view module, int resourceId) {
-  static std::map<std::string, BmpImage> cache;
-  const std::string name = std::string(module) + "/" + std::to_string(resourceId) + ".bmp";
-  auto found = cache.find(name);
-  if (found == cache.end()) {
-    BmpImage image;
-    const std::string fault = readBmp(drawnFolder() / name, image);
-    if (!fault.empty())
-      throw std::runtime_error(name + ": " + fault);
-    found = cache.emplace(name, std::move(image)).first;
-  }
-  return found->second;
+const BmpImage& drawn(std::string_view module, int resourceId)
+{
+    static std::map<std::string, BmpImage> cache;
+    const std::string name = std::string(module) + "/" + std::to_string(resourceId) + ".bmp";
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        BmpImage image;
+        const std::string fault = readBmp(drawnFolder() / name, image);
+        if (!fault.empty())
+            throw std::runtime_error(name + ": " + fault);
+        found = cache.emplace(name, std::move(image)).first;
+    }
+    return found->second;
 }
 
 }  // namespace gauge_art::test

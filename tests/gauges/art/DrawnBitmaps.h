@@ -3,17 +3,17 @@
 // The bitmaps as the build makes them: gauge_art run once per test process into a temporary folder.
 
 #include <filesystem>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BmpImage.h"
 
 namespace gauge_art::test {
 
 struct ProgramRun {
-  int exitStatus = -1;  // -1 when the program did not exit normally
-  std::string errors;   // what it wrote to stderr
+    int exitStatus = -1;  // -1 when the program did not exit normally
+    std::string errors;   // what it wrote to stderr
 };
 
 // Runs the gauge_art program with these arguments.

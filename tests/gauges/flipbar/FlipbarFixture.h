@@ -9,7 +9,7 @@ using gauge_test::in_module;
 
 class FlipbarTest : public gauge_test::GaugeModuleTest {
 protected:
-  gauge::IconElement& lamp() { return follower<gauge::IconElement>(0); }
+    gauge::IconElement& lamp() { return follower<gauge::IconElement>(0); }
 };
 
 }  // namespace flipbar_test

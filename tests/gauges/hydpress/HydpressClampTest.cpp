@@ -12,17 +12,20 @@ using gauge_test::from_bits;
 
 class Clamp : public HydpressTest {
 protected:
-  void SetUp() override { connect(); }
+    void SetUp() override { connect(); }
 
-  double call() { return in_module([&] { return needle().Callback(&needle().Variable); }); }
+    double call()
+    {
+        return in_module([&] { return needle().Callback(&needle().Variable); });
+    }
 };
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct Case {
-  const char* name;
-  uint64_t value;  // Value before the call, as stored
-  uint64_t after;  // the value returned and left in Value
+    const char* name;
+    uint64_t value;  // Value before the call, as stored
+    uint64_t after;  // the value returned and left in Value
 };
 
 const Case kCases[] = {
@@ -43,28 +46,30 @@ const Case kCases[] = {
     {"-infinity becomes 0", bits(-kInfinity), bits(0.0)},
 };
 
-TEST_P(Clamp, LimitsTheValueToTheDialAndStoresItBack) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    std::memcpy(&needle().Variable.Value, &c.value, 8);
-    const double returned = call();
-    uint64_t stored;
-    std::memcpy(&stored, &needle().Variable.Value, 8);
-    EXPECT_EQ(bits(returned), c.after);
-    EXPECT_EQ(stored, c.after);
-  }
-  EXPECT_TRUE(host.calls.empty());
+TEST_P(Clamp, LimitsTheValueToTheDialAndStoresItBack)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::memcpy(&needle().Variable.Value, &c.value, 8);
+        const double returned = call();
+        uint64_t stored;
+        std::memcpy(&stored, &needle().Variable.Value, 8);
+        EXPECT_EQ(bits(returned), c.after);
+        EXPECT_EQ(stored, c.after);
+    }
+    EXPECT_TRUE(host.calls.empty());
 }
 
 // The callback writes Value alone, and reads the variable it is handed.
-TEST_P(Clamp, WritesOnlyTheVariableItIsHanded) {
-  needle().Variable.Value = 30000.0;
-  std::vector<unsigned char> before(module.base(), module.base() + module.size());
-  gauge::TokenVariable other{};
-  other.Value = -5.0;
-  EXPECT_EQ(in_module([&] { return needle().Callback(&other); }), 0.0);
-  EXPECT_EQ(bits(other.Value), bits(0.0));
-  EXPECT_TRUE(std::equal(before.begin(), before.end(), module.base()));
+TEST_P(Clamp, WritesOnlyTheVariableItIsHanded)
+{
+    needle().Variable.Value = 30000.0;
+    std::vector<unsigned char> before(module.base(), module.base() + module.size());
+    gauge::TokenVariable other{};
+    other.Value = -5.0;
+    EXPECT_EQ(in_module([&] { return needle().Callback(&other); }), 0.0);
+    EXPECT_EQ(bits(other.Value), bits(0.0));
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), module.base()));
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(Clamp);

@@ -9,7 +9,7 @@ using gauge_test::in_module;
 
 class HydpressTest : public gauge_test::GaugeModuleTest {
 protected:
-  gauge::NeedleElement& needle() { return follower<gauge::NeedleElement>(0); }
+    gauge::NeedleElement& needle() { return follower<gauge::NeedleElement>(0); }
 };
 
 }  // namespace hydpress_test

@@ -9,12 +9,12 @@ namespace levbank_test {
 using gauge_test::in_module;
 
 struct Lever {
-  const char* name;
-  int32_t knob;      // bitmap resource
-  int32_t x;         // knob Position x; y is 153
-  uint32_t token;    // vertical binding
-  gauge::Box area;   // drag area in background pixels
-  uint32_t key;      // key event its drag sends
+    const char* name;
+    int32_t knob;     // bitmap resource
+    int32_t x;        // knob Position x; y is 153
+    uint32_t token;   // vertical binding
+    gauge::Box area;  // drag area in background pixels
+    uint32_t key;     // key event its drag sends
 };
 
 // In the order of the background's NextList.
@@ -35,7 +35,7 @@ inline const Lever kLevers[12] = {
 
 class LevbankTest : public gauge_test::GaugeModuleTest {
 protected:
-  gauge::SliderElement& slider(int index) { return follower<gauge::SliderElement>(index); }
+    gauge::SliderElement& slider(int index) { return follower<gauge::SliderElement>(index); }
 };
 
 }  // namespace levbank_test

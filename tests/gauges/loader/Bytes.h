@@ -10,13 +10,17 @@ namespace gauge_test {
 
 // The T stored at `bytes`, whatever its alignment.
 template <class T>
-T read(const uint8_t* bytes) {
-  T value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+T read(const uint8_t* bytes)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
 }
 
 // Throws std::runtime_error with `what`: how the loader and the resource readers report a fault.
-[[noreturn]] inline void fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] inline void fail(const std::string& what)
+{
+    throw std::runtime_error(what);
+}
 
 }  // namespace gauge_test

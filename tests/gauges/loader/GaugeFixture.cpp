@@ -5,54 +5,64 @@
 
 namespace gauge_test {
 
-std::string placement_name(const testing::TestParamInfo<Placement>& info) {
-  return info.param == Placement::Preferred ? "AtPreferredBase" : "Relocated";
+std::string placement_name(const testing::TestParamInfo<Placement>& info)
+{
+    return info.param == Placement::Preferred ? "AtPreferredBase" : "Relocated";
 }
 
-gauge::MouseArea* GaugeModuleTest::mouse_list() {
-  connect();
-  in_module([&] { header().Install(0); });
-  const HostCall call = host.calls.at(1);
-  EXPECT_EQ(call.operation, "install_mouse_areas");
-  host.calls.clear();
-  return reinterpret_cast<gauge::MouseArea*>(call.args.at(0));
+gauge::MouseArea* GaugeModuleTest::mouse_list()
+{
+    connect();
+    in_module([&] { header().Install(0); });
+    const HostCall call = host.calls.at(1);
+    EXPECT_EQ(call.operation, "install_mouse_areas");
+    host.calls.clear();
+    return reinterpret_cast<gauge::MouseArea*>(call.args.at(0));
 }
 
-Dib GaugeModuleTest::bitmap(uint32_t id) {
-  constexpr uint32_t kBitmapType = 2;
-  const Resource* resource = module.find_resource(kBitmapType, id);
-  if (!resource) {
-    ADD_FAILURE() << "no bitmap " << id;
-    return {};
-  }
-  return read_dib(resource->data, resource->size);
+Dib GaugeModuleTest::bitmap(uint32_t id)
+{
+    constexpr uint32_t kBitmapType = 2;
+    const Resource* resource = module.find_resource(kBitmapType, id);
+    if (!resource) {
+        ADD_FAILURE() << "no bitmap " << id;
+        return {};
+    }
+    return read_dib(resource->data, resource->size);
 }
 
-void expect_mouse_list(const PeImage& module, const gauge::MouseArea* list, std::span<const MouseRow> rows) {
-  ASSERT_TRUE(module.contains(list));
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const MouseRow& row = rows[i];
-    const gauge::MouseArea& area = list[i];
-    SCOPED_TRACE("mouse list record " + std::to_string(i));
-    EXPECT_EQ(area.Type, row.type);
-    EXPECT_EQ(area.Area.X, row.box.X);
-    EXPECT_EQ(area.Area.Y, row.box.Y);
-    EXPECT_EQ(area.Area.Width, row.box.Width);
-    EXPECT_EQ(area.Area.Height, row.box.Height);
-    EXPECT_EQ(area.Cursor, row.cursor);
-    EXPECT_EQ(area.HelpId, row.help);
-    EXPECT_EQ(area.EventMask, row.event_mask);
-    EXPECT_EQ(area.KeyEvent, row.key_event);
-    if (row.callback)
-      EXPECT_TRUE(module.contains(reinterpret_cast<void*>(area.Callback)));
-    else
-      EXPECT_EQ(area.Callback, nullptr);
-    EXPECT_EQ(area.Unused, 0u);
-  }
+void expect_mouse_list(const PeImage& module, const gauge::MouseArea* list, std::span<const MouseRow> rows)
+{
+    ASSERT_TRUE(module.contains(list));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MouseRow& row = rows[i];
+        const gauge::MouseArea& area = list[i];
+        SCOPED_TRACE("mouse list record " + std::to_string(i));
+        EXPECT_EQ(area.Type, row.type);
+        EXPECT_EQ(area.Area.X, row.box.X);
+        EXPECT_EQ(area.Area.Y, row.box.Y);
+        EXPECT_EQ(area.Area.Width, row.box.Width);
+        EXPECT_EQ(area.Area.Height, row.box.Height);
+        EXPECT_EQ(area.Cursor, row.cursor);
+        EXPECT_EQ(area.HelpId, row.help);
+        EXPECT_EQ(area.EventMask, row.event_mask);
+        EXPECT_EQ(area.KeyEvent, row.key_event);
+        if (row.callback)
+            EXPECT_TRUE(module.contains(reinterpret_cast<void*>(area.Callback)));
+        else
+            EXPECT_EQ(area.Callback, nullptr);
+        EXPECT_EQ(area.Unused, 0u);
+    }
 }
 
-uint64_t bits(double value) { return std::bit_cast<uint64_t>(value); }
+uint64_t bits(double value)
+{
+    return std::bit_cast<uint64_t>(value);
+}
 
-double from_bits(uint64_t bits) { return std::bit_cast<double>(bits); }
+double from_bits(uint64_t bits)
+{
+    return std::bit_cast<double>(bits);
+}
 
 }  // namespace gauge_test

@@ -9,14 +9,18 @@ namespace {
 std::string path;
 }
 
-const std::string& gauge_test::module_path() { return path; }
+const std::string& gauge_test::module_path()
+{
+    return path;
+}
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <module file> [GoogleTest options]\n", argv[0]);
-    return 2;
-  }
-  path = argv[1];
-  return RUN_ALL_TESTS();
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <module file> [GoogleTest options]\n", argv[0]);
+        return 2;
+    }
+    path = argv[1];
+    return RUN_ALL_TESTS();
 }

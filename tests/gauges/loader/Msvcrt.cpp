@@ -9,12 +9,13 @@ namespace {
 
 // cdecl, called from module code with the stack aligned on 4 bytes only. For %d with a width and
 // for %s the C library here formats exactly as msvcrt does.
-int __attribute__((cdecl, force_align_arg_pointer)) msvcrt_sprintf(char* buffer, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int written = std::vsprintf(buffer, format, args);
-  va_end(args);
-  return written;
+int __attribute__((cdecl, force_align_arg_pointer)) msvcrt_sprintf(char* buffer, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int written = std::vsprintf(buffer, format, args);
+    va_end(args);
+    return written;
 }
 
 const ImportBinding bindings[] = {
@@ -23,6 +24,9 @@ const ImportBinding bindings[] = {
 
 }  // namespace
 
-std::span<const ImportBinding> msvcrt_imports() { return bindings; }
+std::span<const ImportBinding> msvcrt_imports()
+{
+    return bindings;
+}
 
 }  // namespace gauge_test

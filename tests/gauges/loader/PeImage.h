@@ -13,79 +13,80 @@ namespace gauge_test {
 
 // A host function the module may import, e.g. msvcrt.dll's sprintf.
 struct ImportBinding {
-  const char* dll;  // compared without regard to case, as Windows does
-  const char* name;
-  void* function;
+    const char* dll;  // compared without regard to case, as Windows does
+    const char* name;
+    void* function;
 };
 
 struct Resource {
-  uint32_t type;  // 2 RT_BITMAP, 16 RT_VERSION, ...
-  uint32_t id;
-  uint32_t language;
-  const uint8_t* data;
-  uint32_t size;
+    uint32_t type;  // 2 RT_BITMAP, 16 RT_VERSION, ...
+    uint32_t id;
+    uint32_t language;
+    const uint8_t* data;
+    uint32_t size;
 };
 
 enum class Placement {
-  Preferred,  // at the image base the module was linked for
-  Relocated,  // anywhere else, so that every base relocation matters
+    Preferred,  // at the image base the module was linked for
+    Relocated,  // anywhere else, so that every base relocation matters
 };
 
 class PeImage {
 public:
-  // Maps the PE32 file at path. Throws std::runtime_error naming the fault: an unreadable or
-  // malformed file, a preferred base that is taken, a relocation kind other than HIGHLOW, a named
-  // resource, or an import (by name or ordinal) that `imports` does not offer.
-  PeImage(const std::string& path, Placement placement, std::span<const ImportBinding> imports = {});
-  ~PeImage();
-  PeImage(const PeImage&) = delete;
-  PeImage& operator=(const PeImage&) = delete;
+    // Maps the PE32 file at path. Throws std::runtime_error naming the fault: an unreadable or
+    // malformed file, a preferred base that is taken, a relocation kind other than HIGHLOW, a named
+    // resource, or an import (by name or ordinal) that `imports` does not offer.
+    PeImage(const std::string& path, Placement placement, std::span<const ImportBinding> imports = {});
+    ~PeImage();
+    PeImage(const PeImage&) = delete;
+    PeImage& operator=(const PeImage&) = delete;
 
-  uint8_t* base() const { return base_; }
-  uint32_t preferred_base() const { return preferred_base_; }
-  uint32_t size() const { return size_; }
-  bool contains(const void* address) const;
+    uint8_t* base() const { return base_; }
+    uint32_t preferred_base() const { return preferred_base_; }
+    uint32_t size() const { return size_; }
+    bool contains(const void* address) const;
 
-  // RVA and size of data directory `index` (0 exports, 1 imports, 2 resources, 5 relocations).
-  std::pair<uint32_t, uint32_t> data_directory(unsigned index) const;
-  uint32_t entry_point_rva() const { return entry_rva_; }
+    // RVA and size of data directory `index` (0 exports, 1 imports, 2 resources, 5 relocations).
+    std::pair<uint32_t, uint32_t> data_directory(unsigned index) const;
+    uint32_t entry_point_rva() const { return entry_rva_; }
 
-  // Calls the entry point as the Windows loader does, with `reason` (1: process attach).
-  int call_entry(uint32_t reason) const;
+    // Calls the entry point as the Windows loader does, with `reason` (1: process attach).
+    int call_entry(uint32_t reason) const;
 
-  // The DLL name in the export directory, and every export by name.
-  const std::string& export_name() const { return export_name_; }
-  const std::map<std::string, void*>& exports() const { return exports_; }
-  template <class T>
-  T* export_as(const std::string& name) const {
-    const auto found = exports_.find(name);
-    return found == exports_.end() ? nullptr : static_cast<T*>(found->second);
-  }
+    // The DLL name in the export directory, and every export by name.
+    const std::string& export_name() const { return export_name_; }
+    const std::map<std::string, void*>& exports() const { return exports_; }
+    template <class T>
+    T* export_as(const std::string& name) const
+    {
+        const auto found = exports_.find(name);
+        return found == exports_.end() ? nullptr : static_cast<T*>(found->second);
+    }
 
-  // Every import the module binds, as "dll!function", in the order of its import directory.
-  const std::vector<std::string>& imported() const { return imported_; }
+    // Every import the module binds, as "dll!function", in the order of its import directory.
+    const std::vector<std::string>& imported() const { return imported_; }
 
-  const std::vector<Resource>& resources() const { return resources_; }
-  // The resource of this type and id, or nullptr.
-  const Resource* find_resource(uint32_t type, uint32_t id) const;
+    const std::vector<Resource>& resources() const { return resources_; }
+    // The resource of this type and id, or nullptr.
+    const Resource* find_resource(uint32_t type, uint32_t id) const;
 
 private:
-  const uint8_t* at(uint32_t rva, uint32_t length) const;
-  std::string string_at(uint32_t rva) const;
-  void relocate();
-  void bind_imports(std::span<const ImportBinding> imports);
-  void read_exports();
-  void read_resources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id);
+    const uint8_t* at(uint32_t rva, uint32_t length) const;
+    std::string string_at(uint32_t rva) const;
+    void relocate();
+    void bind_imports(std::span<const ImportBinding> imports);
+    void read_exports();
+    void read_resources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id);
 
-  uint8_t* base_ = nullptr;
-  uint32_t size_ = 0;
-  uint32_t preferred_base_ = 0;
-  uint32_t entry_rva_ = 0;
-  std::vector<std::pair<uint32_t, uint32_t>> directories_;
-  std::string export_name_;
-  std::map<std::string, void*> exports_;
-  std::vector<std::string> imported_;
-  std::vector<Resource> resources_;
+    uint8_t* base_ = nullptr;
+    uint32_t size_ = 0;
+    uint32_t preferred_base_ = 0;
+    uint32_t entry_rva_ = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> directories_;
+    std::string export_name_;
+    std::map<std::string, void*> exports_;
+    std::vector<std::string> imported_;
+    std::vector<Resource> resources_;
 };
 
 }  // namespace gauge_test

@@ -14,95 +14,129 @@ namespace {
 RecordingHost* active_host = nullptr;
 
 template <class... Args>
-void record(const char* operation, Args... args) {
-  RecordingHost::active().calls.push_back({operation, {reinterpret_cast<uintptr_t>(args)...}});
+void record(const char* operation, Args... args)
+{
+    RecordingHost::active().calls.push_back({operation, {reinterpret_cast<uintptr_t>(args)...}});
 }
 
-uintptr_t as_word(uint32_t value) { return value; }
-uintptr_t as_word(int32_t value) { return static_cast<uint32_t>(value); }
-
-void HOST_CALL query_elements(gauge::ElementHeader* background) { record("query_elements", background); }
-
-void HOST_CALL install_elements(gauge::ElementHeader* background, uint32_t value) {
-  RecordingHost& host = RecordingHost::active();
-  host.calls.push_back({"install_elements", {reinterpret_cast<uintptr_t>(background), as_word(value)}});
-  reinterpret_cast<gauge::StaticImageElement*>(background)->Image = &host.image;
-  if (host.after_install_elements)
-    host.after_install_elements();
+uintptr_t as_word(uint32_t value)
+{
+    return value;
+}
+uintptr_t as_word(int32_t value)
+{
+    return static_cast<uint32_t>(value);
 }
 
-void HOST_CALL initialize_elements(gauge::ElementHeader* background) { record("initialize_elements", background); }
-
-void HOST_CALL update_elements(gauge::ElementHeader* background) { record("update_elements", background); }
-
-void HOST_CALL generate_elements(gauge::ElementHeader* background, uint32_t value) {
-  RecordingHost::active().calls.push_back({"generate_elements", {reinterpret_cast<uintptr_t>(background), as_word(value)}});
+void HOST_CALL query_elements(gauge::ElementHeader* background)
+{
+    record("query_elements", background);
 }
 
-void HOST_CALL draw_elements(gauge::ElementHeader* background) { record("draw_elements", background); }
-
-void HOST_CALL kill_elements(gauge::ElementHeader* background) { record("kill_elements", background); }
-
-void HOST_CALL install_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge, gauge::ImageSize* size) {
-  record("install_mouse_areas", list, gauge, size);
+void HOST_CALL install_elements(gauge::ElementHeader* background, uint32_t value)
+{
+    RecordingHost& host = RecordingHost::active();
+    host.calls.push_back({"install_elements", {reinterpret_cast<uintptr_t>(background), as_word(value)}});
+    reinterpret_cast<gauge::StaticImageElement*>(background)->Image = &host.image;
+    if (host.after_install_elements)
+        host.after_install_elements();
 }
 
-void HOST_CALL register_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge) {
-  record("register_mouse_areas", list, gauge);
+void HOST_CALL initialize_elements(gauge::ElementHeader* background)
+{
+    record("initialize_elements", background);
 }
 
-void HOST_CALL unregister_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge) {
-  record("unregister_mouse_areas", list, gauge);
+void HOST_CALL update_elements(gauge::ElementHeader* background)
+{
+    record("update_elements", background);
 }
 
-uint32_t HOST_CALL send_key_event(uint32_t key_event, int32_t value) {
-  RecordingHost& host = RecordingHost::active();
-  host.calls.push_back({"send_key_event", {as_word(key_event), as_word(value)}});
-  return host.key_event_result;
+void HOST_CALL generate_elements(gauge::ElementHeader* background, uint32_t value)
+{
+    RecordingHost::active().calls.push_back(
+        {"generate_elements", {reinterpret_cast<uintptr_t>(background), as_word(value)}});
+}
+
+void HOST_CALL draw_elements(gauge::ElementHeader* background)
+{
+    record("draw_elements", background);
+}
+
+void HOST_CALL kill_elements(gauge::ElementHeader* background)
+{
+    record("kill_elements", background);
+}
+
+void HOST_CALL install_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge, gauge::ImageSize* size)
+{
+    record("install_mouse_areas", list, gauge, size);
+}
+
+void HOST_CALL register_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge)
+{
+    record("register_mouse_areas", list, gauge);
+}
+
+void HOST_CALL unregister_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge)
+{
+    record("unregister_mouse_areas", list, gauge);
+}
+
+uint32_t HOST_CALL send_key_event(uint32_t key_event, int32_t value)
+{
+    RecordingHost& host = RecordingHost::active();
+    host.calls.push_back({"send_key_event", {as_word(key_event), as_word(value)}});
+    return host.key_event_result;
 }
 
 // Every other entry of the table: a module that calls one stops the test, naming the entry.
 template <std::size_t entry>
-void HOST_CALL unexpected_entry() {
-  std::fprintf(stderr, "the module called host entry %zu (byte 0x%zX), which it must not\n", entry + 1, entry * 4);
-  std::abort();
+void HOST_CALL unexpected_entry()
+{
+    std::fprintf(stderr, "the module called host entry %zu (byte 0x%zX), which it must not\n", entry + 1, entry * 4);
+    std::abort();
 }
 
 template <std::size_t... entry>
-void fill_unexpected(void** table, std::index_sequence<entry...>) {
-  ((table[entry] = reinterpret_cast<void*>(&unexpected_entry<entry>)), ...);
+void fill_unexpected(void** table, std::index_sequence<entry...>)
+{
+    ((table[entry] = reinterpret_cast<void*>(&unexpected_entry<entry>)), ...);
 }
 
 }  // namespace
 
-RecordingHost::RecordingHost() {
-  void** table = reinterpret_cast<void**>(&services_);
-  fill_unexpected(table, std::make_index_sequence<sizeof(gauge::HostServices) / sizeof(void*)>());
-  services_.query_elements = query_elements;
-  services_.install_elements = install_elements;
-  services_.initialize_elements = initialize_elements;
-  services_.update_elements = update_elements;
-  services_.generate_elements = generate_elements;
-  services_.draw_elements = draw_elements;
-  services_.kill_elements = kill_elements;
-  services_.install_mouse_areas = install_mouse_areas;
-  services_.register_mouse_areas = register_mouse_areas;
-  services_.unregister_mouse_areas = unregister_mouse_areas;
-  services_.send_key_event = send_key_event;
-  active_host = this;
+RecordingHost::RecordingHost()
+{
+    void** table = reinterpret_cast<void**>(&services_);
+    fill_unexpected(table, std::make_index_sequence<sizeof(gauge::HostServices) / sizeof(void*)>());
+    services_.query_elements = query_elements;
+    services_.install_elements = install_elements;
+    services_.initialize_elements = initialize_elements;
+    services_.update_elements = update_elements;
+    services_.generate_elements = generate_elements;
+    services_.draw_elements = draw_elements;
+    services_.kill_elements = kill_elements;
+    services_.install_mouse_areas = install_mouse_areas;
+    services_.register_mouse_areas = register_mouse_areas;
+    services_.unregister_mouse_areas = unregister_mouse_areas;
+    services_.send_key_event = send_key_event;
+    active_host = this;
 }
 
-RecordingHost::~RecordingHost() {
-  if (active_host == this)
-    active_host = nullptr;
+RecordingHost::~RecordingHost()
+{
+    if (active_host == this)
+        active_host = nullptr;
 }
 
-RecordingHost& RecordingHost::active() {
-  if (!active_host) {
-    std::fprintf(stderr, "a module called its host with no RecordingHost active\n");
-    std::abort();
-  }
-  return *active_host;
+RecordingHost& RecordingHost::active()
+{
+    if (!active_host) {
+        std::fprintf(stderr, "a module called its host with no RecordingHost active\n");
+        std::abort();
+    }
+    return *active_host;
 }
 
 }  // namespace gauge_test

@@ -13,34 +13,34 @@
 namespace gauge_test {
 
 struct HostCall {
-  std::string operation;        // e.g. "install_elements"
-  std::vector<uintptr_t> args;  // every argument as its 32-bit value
-  bool operator==(const HostCall&) const = default;
+    std::string operation;        // e.g. "install_elements"
+    std::vector<uintptr_t> args;  // every argument as its 32-bit value
+    bool operator==(const HostCall&) const = default;
 };
 
 class RecordingHost {
 public:
-  RecordingHost();
-  ~RecordingHost();
-  RecordingHost(const RecordingHost&) = delete;
-  RecordingHost& operator=(const RecordingHost&) = delete;
+    RecordingHost();
+    ~RecordingHost();
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
 
-  // The table to store into a module's ImportTable.
-  gauge::HostServices* services() { return &services_; }
+    // The table to store into a module's ImportTable.
+    gauge::HostServices* services() { return &services_; }
 
-  // Every call so far, oldest first.
-  std::vector<HostCall> calls;
-  // install_elements points the background's Image here, as the host does with a loaded bitmap.
-  gauge::HostImage image{0, {600, 251}};
-  // What send_key_event returns.
-  uint32_t key_event_result = 0;
-  // Run by install_elements after it has set Image, before it returns to the module.
-  std::function<void()> after_install_elements;
+    // Every call so far, oldest first.
+    std::vector<HostCall> calls;
+    // install_elements points the background's Image here, as the host does with a loaded bitmap.
+    gauge::HostImage image{0, {600, 251}};
+    // What send_key_event returns.
+    uint32_t key_event_result = 0;
+    // Run by install_elements after it has set Image, before it returns to the module.
+    std::function<void()> after_install_elements;
 
-  static RecordingHost& active();
+    static RecordingHost& active();
 
 private:
-  gauge::HostServices services_;
+    gauge::HostServices services_;
 };
 
 }  // namespace gauge_test

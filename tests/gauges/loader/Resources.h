@@ -10,8 +10,8 @@
 namespace gauge_test {
 
 struct Rgb {
-  uint8_t red, green, blue;
-  bool operator==(const Rgb&) const = default;
+    uint8_t red, green, blue;
+    bool operator==(const Rgb&) const = default;
 };
 
 // Pure black is the colour the host leaves transparent; white is the lettering of every module.
@@ -19,14 +19,14 @@ inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 
 struct Dib {
-  int32_t width = 0;
-  int32_t height = 0;  // rows top to bottom, whatever order the resource stores them in
-  uint16_t bits_per_pixel = 0;
-  uint32_t compression = 0;
-  std::vector<Rgb> palette;
-  std::vector<std::vector<uint8_t>> rows;  // palette indexes, row 0 at the top (8 bpp only)
+    int32_t width = 0;
+    int32_t height = 0;  // rows top to bottom, whatever order the resource stores them in
+    uint16_t bits_per_pixel = 0;
+    uint32_t compression = 0;
+    std::vector<Rgb> palette;
+    std::vector<std::vector<uint8_t>> rows;  // palette indexes, row 0 at the top (8 bpp only)
 
-  Rgb pixel(int x, int y) const { return palette.at(rows.at(y).at(x)); }
+    Rgb pixel(int x, int y) const { return palette.at(rows.at(y).at(x)); }
 };
 
 // Reads a bitmap resource. Throws std::runtime_error on a header other than BITMAPINFOHEADER or
@@ -34,14 +34,14 @@ struct Dib {
 Dib read_dib(const uint8_t* data, uint32_t size);
 
 struct VersionInfo {
-  uint32_t signature = 0;
-  uint32_t file_version_ms = 0, file_version_ls = 0;
-  uint32_t product_version_ms = 0, product_version_ls = 0;
-  uint32_t file_os = 0, file_type = 0;
-  // StringFileInfo: table key ("040904B0") -> string key -> value, values without their NUL.
-  std::map<std::string, std::map<std::string, std::string>> strings;
-  // VarFileInfo's Translation: language in the low word, code page in the high word.
-  std::vector<uint32_t> translations;
+    uint32_t signature = 0;
+    uint32_t file_version_ms = 0, file_version_ls = 0;
+    uint32_t product_version_ms = 0, product_version_ls = 0;
+    uint32_t file_os = 0, file_type = 0;
+    // StringFileInfo: table key ("040904B0") -> string key -> value, values without their NUL.
+    std::map<std::string, std::map<std::string, std::string>> strings;
+    // VarFileInfo's Translation: language in the low word, code page in the high word.
+    std::vector<uint32_t> translations;
 };
 
 // Reads a version resource. Throws std::runtime_error when a block runs past its parent.

@@ -9,24 +9,26 @@ namespace gauge_test {
 
 class WindowsFpu {
 public:
-  WindowsFpu() {
-    asm volatile("fnstcw %0" : "=m"(saved_));
-    const uint16_t windows = 0x027F;
-    asm volatile("fldcw %0" : : "m"(windows));
-  }
-  ~WindowsFpu() { asm volatile("fldcw %0" : : "m"(saved_)); }
-  WindowsFpu(const WindowsFpu&) = delete;
-  WindowsFpu& operator=(const WindowsFpu&) = delete;
+    WindowsFpu()
+    {
+        asm volatile("fnstcw %0" : "=m"(saved_));
+        const uint16_t windows = 0x027F;
+        asm volatile("fldcw %0" : : "m"(windows));
+    }
+    ~WindowsFpu() { asm volatile("fldcw %0" : : "m"(saved_)); }
+    WindowsFpu(const WindowsFpu&) = delete;
+    WindowsFpu& operator=(const WindowsFpu&) = delete;
 
 private:
-  uint16_t saved_ = 0;
+    uint16_t saved_ = 0;
 };
 
 // Runs f() (a call into the module) under the Windows control word.
 template <class F>
-decltype(auto) in_module(F&& f) {
-  WindowsFpu fpu;
-  return f();
+decltype(auto) in_module(F&& f)
+{
+    WindowsFpu fpu;
+    return f();
 }
 
 }  // namespace gauge_test

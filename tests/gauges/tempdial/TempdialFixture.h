@@ -11,9 +11,11 @@ using gauge_test::in_module;
 
 class TempdialTest : public gauge_test::GaugeModuleTest {
 protected:
-  TempdialTest() : GaugeModuleTest(gauge_test::msvcrt_imports()) {}
+    TempdialTest()
+        : GaugeModuleTest(gauge_test::msvcrt_imports())
+    {}
 
-  gauge::StringElement& readout() { return follower<gauge::StringElement>(0); }
+    gauge::StringElement& readout() { return follower<gauge::StringElement>(0); }
 };
 
 }  // namespace tempdial_test

@@ -3,23 +3,24 @@
 #include "FrameTests.h"
 #include "TempdialFixture.h"
 
-const gauge_test::ModuleFacts& gauge_test::module_facts() {
-  static const ModuleFacts facts{
-      .file_name = "tempdial.dll",
-      .imports = {"msvcrt.dll!sprintf"},
-      .bindings = msvcrt_imports(),
-      .shared_start_stop = true,
-      .gauge_name = "Outside Air Temp Gauge",
-      .size_mm = 152,
-      .background = {.bitmap = 100, .draw_flags = 0x11, .followers = 1, .failures = {}},
-      .bitmaps = {{100, 128, 59}},
-      .version_ms = 0x00010000,
-      .version_ls = 0,
-      .version_strings = {{"FileDescription", "Flight Simulator 98 Gauge"},
-                          {"FileVersion", "1.0.0"},
-                          {"ProductVersion", "1.0.0"}},
-  };
-  return facts;
+const gauge_test::ModuleFacts& gauge_test::module_facts()
+{
+    static const ModuleFacts facts{
+        .file_name = "tempdial.dll",
+        .imports = {"msvcrt.dll!sprintf"},
+        .bindings = msvcrt_imports(),
+        .shared_start_stop = true,
+        .gauge_name = "Outside Air Temp Gauge",
+        .size_mm = 152,
+        .background = {.bitmap = 100, .draw_flags = 0x11, .followers = 1, .failures = {}},
+        .bitmaps = {{100, 128, 59}},
+        .version_ms = 0x00010000,
+        .version_ls = 0,
+        .version_strings = {{"FileDescription", "Flight Simulator 98 Gauge"},
+                            {"FileVersion", "1.0.0"},
+                            {"ProductVersion", "1.0.0"}},
+    };
+    return facts;
 }
 
 namespace tempdial_test {
@@ -28,54 +29,55 @@ namespace {
 using gauge::StringElement;
 using gauge_test::expect_zero_except;
 
-TEST_P(TempdialTest, ReadoutIsAStringElementOfSixAmberCharacters) {
-  const StringElement& record = readout();
-  EXPECT_EQ(record.Header.Kind, gauge::kString);
-  EXPECT_EQ(record.Header.ResourceId, -1);
-  EXPECT_EQ(record.Header.Position.X, 15);
-  EXPECT_EQ(record.Header.Position.Y, 15);
-  EXPECT_EQ(record.Header.Gauge, &header());
-  EXPECT_EQ(record.Header.DrawFlags, 0x6u);
-  EXPECT_EQ(record.Variables[0].TokenId, 350u);
-  EXPECT_EQ(record.Variables[1].TokenId, 335u);
-  EXPECT_TRUE(module.contains(reinterpret_cast<void*>(record.Callback)));
-  EXPECT_EQ(record.BoxSize.Width, 98);
-  EXPECT_EQ(record.BoxSize.Height, 29);
-  EXPECT_EQ(record.TextColour, 0x63C3u);     // red 195, green 99, blue 0
-  EXPECT_EQ(record.ThirdColour, 0x5C5C5Cu);  // grey 92, 92, 92
-  const char font[32] = "ARIAL";
-  EXPECT_EQ(0, std::memcmp(record.FontName, font, sizeof font));
-  EXPECT_EQ(record.FontWeight, 700u);
-  EXPECT_EQ(record.CharSet, 1u);
-  EXPECT_EQ(record.FormatFlags, 0x25u);
-  EXPECT_EQ(record.MaxChars, 6u);
+TEST_P(TempdialTest, ReadoutIsAStringElementOfSixAmberCharacters)
+{
+    const StringElement& record = readout();
+    EXPECT_EQ(record.Header.Kind, gauge::kString);
+    EXPECT_EQ(record.Header.ResourceId, -1);
+    EXPECT_EQ(record.Header.Position.X, 15);
+    EXPECT_EQ(record.Header.Position.Y, 15);
+    EXPECT_EQ(record.Header.Gauge, &header());
+    EXPECT_EQ(record.Header.DrawFlags, 0x6u);
+    EXPECT_EQ(record.Variables[0].TokenId, 350u);
+    EXPECT_EQ(record.Variables[1].TokenId, 335u);
+    EXPECT_TRUE(module.contains(reinterpret_cast<void*>(record.Callback)));
+    EXPECT_EQ(record.BoxSize.Width, 98);
+    EXPECT_EQ(record.BoxSize.Height, 29);
+    EXPECT_EQ(record.TextColour, 0x63C3u);     // red 195, green 99, blue 0
+    EXPECT_EQ(record.ThirdColour, 0x5C5C5Cu);  // grey 92, 92, 92
+    const char font[32] = "ARIAL";
+    EXPECT_EQ(0, std::memcmp(record.FontName, font, sizeof font));
+    EXPECT_EQ(record.FontWeight, 700u);
+    EXPECT_EQ(record.CharSet, 1u);
+    EXPECT_EQ(record.FormatFlags, 0x25u);
+    EXPECT_EQ(record.MaxChars, 6u);
 
-  ASSERT_TRUE(module.contains(record.Header.Failures));
-  EXPECT_EQ(record.Header.Failures[0].FailureId, 1u);
-  EXPECT_EQ(record.Header.Failures[0].ActionId, 3u);
-  EXPECT_EQ(record.Header.Failures[1].FailureId, 0u);
-  EXPECT_EQ(record.Header.Failures[1].ActionId, 0u);
+    ASSERT_TRUE(module.contains(record.Header.Failures));
+    EXPECT_EQ(record.Header.Failures[0].FailureId, 1u);
+    EXPECT_EQ(record.Header.Failures[0].ActionId, 3u);
+    EXPECT_EQ(record.Header.Failures[1].FailureId, 0u);
+    EXPECT_EQ(record.Header.Failures[1].ActionId, 0u);
 
-  // Offset, NextList, the third variable, Text, the black BackColour and every host-owned byte
-  // stay zero.
-  expect_zero_except(record, {FIELD(StringElement, Header.Kind), FIELD(StringElement, Header.ResourceId),
-                              FIELD(StringElement, Header.Position), FIELD(StringElement, Header.Gauge),
-                              FIELD(StringElement, Header.Failures), FIELD(StringElement, Header.DrawFlags),
-                              FIELD(StringElement, Variables[0].TokenId), FIELD(StringElement, Variables[1].TokenId),
-                              FIELD(StringElement, Callback), FIELD(StringElement, BoxSize),
-                              FIELD(StringElement, TextColour), FIELD(StringElement, ThirdColour),
-                              FIELD(StringElement, FontName), FIELD(StringElement, FontWeight),
-                              FIELD(StringElement, CharSet), FIELD(StringElement, FormatFlags),
-                              FIELD(StringElement, MaxChars)});
+    // Offset, NextList, the third variable, Text, the black BackColour and every host-owned byte
+    // stay zero.
+    expect_zero_except(
+        record, {FIELD(StringElement, Header.Kind), FIELD(StringElement, Header.ResourceId),
+                 FIELD(StringElement, Header.Position), FIELD(StringElement, Header.Gauge),
+                 FIELD(StringElement, Header.Failures), FIELD(StringElement, Header.DrawFlags),
+                 FIELD(StringElement, Variables[0].TokenId), FIELD(StringElement, Variables[1].TokenId),
+                 FIELD(StringElement, Callback), FIELD(StringElement, BoxSize), FIELD(StringElement, TextColour),
+                 FIELD(StringElement, ThirdColour), FIELD(StringElement, FontName), FIELD(StringElement, FontWeight),
+                 FIELD(StringElement, CharSet), FIELD(StringElement, FormatFlags), FIELD(StringElement, MaxChars)});
 }
 
-TEST_P(TempdialTest, MouseListCarriesOnlyTheHelpText) {
-  const gauge_test::MouseRow rows[] = {
-      {gauge::kOpenGroup, {0, 0, 0, 0}, -1, 0xA00E, 0, 0, false},
-      {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
-      {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
-  };
-  gauge_test::expect_mouse_list(module, mouse_list(), rows);
+TEST_P(TempdialTest, MouseListCarriesOnlyTheHelpText)
+{
+    const gauge_test::MouseRow rows[] = {
+        {gauge::kOpenGroup, {0, 0, 0, 0}, -1, 0xA00E, 0, 0, false},
+        {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
+        {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
+    };
+    gauge_test::expect_mouse_list(module, mouse_list(), rows);
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(TempdialTest);
