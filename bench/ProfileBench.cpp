@@ -3,8 +3,8 @@
 // write grows with the file's size. Every write goes to disk (flushes included), in a scratch
 // folder under the system's temporary folder.
 
-#include "profile/IniFile.h"
-#include "profile/IniText.h"
+#include "ballastra/profile/IniFile.h"
+#include "ballastra/profile/IniText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "Karvell.h"
-#include "Pictures.h"
-#include "Shapes.h"
+#include "ballastra/art/Karvell.h"
+#include "ballastra/art/Pictures.h"
+#include "ballastra/art/Shapes.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "Karvell.h"
-#include "Palette.h"
-#include "Pictures.h"
-#include "Shapes.h"
+#include "ballastra/art/Karvell.h"
+#include "ballastra/art/Palette.h"
+#include "ballastra/art/Pictures.h"
+#include "ballastra/art/Shapes.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "Karvell.h"
+#include "ballastra/art/Karvell.h"
 
-#include "Palette.h"
+#include "ballastra/art/Palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "Pictures.h"
-#include "Shapes.h"
+#include "ballastra/art/Pictures.h"
+#include "ballastra/art/Shapes.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "Shapes.h"
+#include "ballastra/art/Shapes.h"
 
-#include "Palette.h"
+#include "ballastra/art/Palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

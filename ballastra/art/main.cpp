@@ -1,5 +1,5 @@
 // Draws every picture of the load planner into the folder named on the command line.
-#include "Pictures.h"
+#include "ballastra/art/Pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

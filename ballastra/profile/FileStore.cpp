@@ -1,4 +1,4 @@
-#include "profile/FileStore.h"
+#include "ballastra/profile/FileStore.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,8 +1,8 @@
-#include "profile/IniFile.h"
+#include "ballastra/profile/IniFile.h"
 
-#include "profile/FileStore.h"
-#include "profile/IniInteger.h"
-#include "profile/IniText.h"
+#include "ballastra/profile/FileStore.h"
+#include "ballastra/profile/IniInteger.h"
+#include "ballastra/profile/IniText.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "profile/IniInteger.h"
+#include "ballastra/profile/IniInteger.h"
 
 namespace profile {
 namespace {

@@ -1,4 +1,4 @@
-#include "profile/IniText.h"
+#include "ballastra/profile/IniText.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "art/Bmp.h"
+#include "gauges/art/Bmp.h"
 
 #include <fstream>
 #include <stdexcept>

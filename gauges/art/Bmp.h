@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "art/Canvas.h"
+#include "gauges/art/Canvas.h"
 
 namespace gauge_art {
 

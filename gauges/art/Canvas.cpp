@@ -1,4 +1,4 @@
-#include "art/Canvas.h"
+#include "gauges/art/Canvas.h"
 
 #include <stdexcept>
 

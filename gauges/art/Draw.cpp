@@ -1,4 +1,4 @@
-#include "art/Draw.h"
+#include "gauges/art/Draw.h"
 
 #include <algorithm>
 #include <cstdint>

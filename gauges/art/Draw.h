@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "art/Canvas.h"
-#include "art/Trig.h"
+#include "gauges/art/Canvas.h"
+#include "gauges/art/Trig.h"
 
 // Drawing primitives. Every test is exact integer arithmetic on pixel centres; shapes are clipped
 // to the canvas.

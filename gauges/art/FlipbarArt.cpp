@@ -1,9 +1,9 @@
 // flipbar: two push-buttons side by side, AUTO START and FUEL, with the fuel lamp's slot under FUEL.
 #include <array>
 
-#include "art/Draw.h"
-#include "art/Font.h"
-#include "art/ModuleArt.h"
+#include "gauges/art/Draw.h"
+#include "gauges/art/Font.h"
+#include "gauges/art/ModuleArt.h"
 
 namespace gauge_art {
 

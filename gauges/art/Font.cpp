@@ -1,10 +1,10 @@
-#include "art/Font.h"
+#include "gauges/art/Font.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "art/Draw.h"
+#include "gauges/art/Draw.h"
 
 namespace gauge_art {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "art/Canvas.h"
+#include "gauges/art/Canvas.h"
 
 // Our pixel font: capitals A to Z, digits, '.' and space, designed on a grid 7 cells tall and
 // (mostly) 5 wide.

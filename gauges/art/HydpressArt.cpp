@@ -1,9 +1,9 @@
 // hydpress: the pressure dial, scaled 0 to 5 over its upper half, and the needle the host turns on it.
 #include <array>
 
-#include "art/Draw.h"
-#include "art/Font.h"
-#include "art/ModuleArt.h"
+#include "gauges/art/Draw.h"
+#include "gauges/art/Font.h"
+#include "gauges/art/ModuleArt.h"
 
 namespace gauge_art {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "art/Draw.h"
-#include "art/Font.h"
-#include "art/ModuleArt.h"
+#include "gauges/art/Draw.h"
+#include "gauges/art/Font.h"
+#include "gauges/art/ModuleArt.h"
 
 namespace gauge_art {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/Canvas.h"
+#include "gauges/art/Canvas.h"
 
 // The pictures of each gauge module, each at its bitmap's exact size.
 namespace gauge_art {

@@ -1,9 +1,9 @@
-#include "art/Pictures.h"
+#include "gauges/art/Pictures.h"
 
 #include <string>
 
-#include "art/Bmp.h"
-#include "art/ModuleArt.h"
+#include "gauges/art/Bmp.h"
+#include "gauges/art/ModuleArt.h"
 
 namespace gauge_art {
 

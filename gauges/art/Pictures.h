@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "art/Canvas.h"
+#include "gauges/art/Canvas.h"
 
 namespace gauge_art {
 

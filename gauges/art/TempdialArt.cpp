@@ -1,8 +1,8 @@
 // tempdial: a black plate lettered OUTSIDE above and AIR TEMP. below the band in which the host
 // prints the temperature.
-#include "art/Draw.h"
-#include "art/Font.h"
-#include "art/ModuleArt.h"
+#include "gauges/art/Draw.h"
+#include "gauges/art/Font.h"
+#include "gauges/art/ModuleArt.h"
 
 namespace gauge_art {
 

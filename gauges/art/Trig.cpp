@@ -1,4 +1,4 @@
-#include "art/Trig.h"
+#include "gauges/art/Trig.h"
 
 #include <array>
 

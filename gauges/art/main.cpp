@@ -2,7 +2,7 @@
 #include <exception>
 #include <iostream>
 
-#include "art/Pictures.h"
+#include "gauges/art/Pictures.h"
 
 int main(int argc, char** argv)
 {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/Frame.h"
+#include "gauges/frame/Frame.h"
 
 using namespace gauge;
 

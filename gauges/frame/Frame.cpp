@@ -1,6 +1,6 @@
 // The part every gauge module shares: its two exports, its entry point, its empty start and stop
 // routines and the seven gauge routines. Compiled into each module with GAUGE_MODULE set.
-#include "frame/Frame.h"
+#include "gauges/frame/Frame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // mouse list from its seven gauge routines.
 #pragma once
 
-#include "frame/Records.h"
+#include "gauges/frame/Records.h"
 
 #define GAUGE_JOIN2(a, b) a##b
 #define GAUGE_JOIN(a, b) GAUGE_JOIN2(a, b)

@@ -71,7 +71,7 @@ function(gauge_module name)
     PREFIX "" OUTPUT_NAME "${output_name}" SUFFIX "${suffix}"
     LIBRARY_OUTPUT_DIRECTORY "${GAUGE_OUTPUT_DIR}")
 
-  target_include_directories(${name} PRIVATE "${GAUGE_FRAME_DIR}/..")
+  target_include_directories(${name} PRIVATE "${GAUGE_FRAME_DIR}/../..")
   target_compile_definitions(${name} PRIVATE GAUGE_MODULE=${name}
                              $<$<BOOL:${arg_SHARED_START_STOP}>:GAUGE_SHARED_START_STOP=1>)
   # No exceptions, RTTI, unwind tables or guarded statics: nothing of the run-time is linked in.

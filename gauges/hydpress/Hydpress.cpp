@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "frame/Frame.h"
+#include "gauges/frame/Frame.h"
 
 using namespace gauge;
 

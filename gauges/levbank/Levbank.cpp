@@ -1,7 +1,7 @@
 // levbank: the engine control quadrant, twelve levers in three groups of four (throttle, propeller,
 // mixture; engines 1 to 4 from left to right). The host draws each knob from its lever's variable;
 // dragging a lever sends the lever's key event with a position from the pointer's height.
-#include "frame/Frame.h"
+#include "gauges/frame/Frame.h"
 
 using namespace gauge;
 

@@ -2,8 +2,8 @@
 // or, while the unit variable is 0, in degrees Fahrenheit.
 #include <cmath>
 
-#include "frame/Frame.h"
-#include "frame/Msvcrt.h"
+#include "gauges/frame/Frame.h"
+#include "gauges/frame/Msvcrt.h"
 
 using namespace gauge;
 

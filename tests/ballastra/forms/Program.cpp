@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "tests/ballastra/forms/Program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

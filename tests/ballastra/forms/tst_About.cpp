@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "Program.h"
 #include "ballastra/About.h"
 #include "ballastra/MainForm.h"
+#include "tests/ballastra/forms/Program.h"
 
 class AboutWindow : public QObject {
     Q_OBJECT

@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QUrl>
 
-#include "Program.h"
 #include "ballastra/MainForm.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Gauge.h"
 #include "ballastra/controls/ScrollBar.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "tests/ballastra/forms/Program.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <sys/stat.h>
 
-#include "Program.h"
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "tests/ballastra/forms/Program.h"
 
 namespace {
 

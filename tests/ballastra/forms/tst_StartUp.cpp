@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Program.h"
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
 #include "ballastra/controls/Gauge.h"
 #include "ballastra/controls/ScrollBar.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "tests/ballastra/forms/Program.h"
 
 class StartUp : public QObject {
     Q_OBJECT

@@ -12,12 +12,12 @@
 #include <functional>
 #include <sys/stat.h>
 
-#include "Program.h"
 #include "ballastra/MainForm.h"
 #include "ballastra/WeightS.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "tests/ballastra/forms/Program.h"
 
 namespace {
 

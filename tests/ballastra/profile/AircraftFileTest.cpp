@@ -1,8 +1,8 @@
 // Real aircraft configuration files: read in place, written only as copies in a scratch folder.
 // The expected files are spelled out line by line, by original line number.
 
-#include "TestFiles.h"
-#include "profile/IniFile.h"
+#include "ballastra/profile/IniFile.h"
+#include "tests/ballastra/profile/TestFiles.h"
 
 #include <gtest/gtest.h>
 

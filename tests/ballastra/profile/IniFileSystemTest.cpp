@@ -2,8 +2,8 @@
 // behind; links, permission bits and owners survive a write. Refusals that permission bits
 // decide run as the unprivileged user "nobody", since root may write anything.
 
-#include "TestFiles.h"
-#include "profile/IniFile.h"
+#include "ballastra/profile/IniFile.h"
+#include "tests/ballastra/profile/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Reading whole numbers: which text counts as a number, which line holds the entry, and which
 // files read as empty.
 
-#include "TestFiles.h"
-#include "profile/IniFile.h"
-#include "profile/IniInteger.h"
+#include "ballastra/profile/IniFile.h"
+#include "ballastra/profile/IniInteger.h"
+#include "tests/ballastra/profile/TestFiles.h"
 
 #include <gtest/gtest.h>
 

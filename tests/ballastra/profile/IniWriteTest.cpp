@@ -1,8 +1,8 @@
 // Writes compared as whole files: exact bytes in, one call, the entire expected bytes out.
 
-#include "TestFiles.h"
-#include "profile/IniFile.h"
-#include "profile/IniText.h"
+#include "ballastra/profile/IniFile.h"
+#include "ballastra/profile/IniText.h"
+#include "tests/ballastra/profile/TestFiles.h"
 
 #include <gtest/gtest.h>
 

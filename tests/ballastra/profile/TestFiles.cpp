@@ -1,4 +1,4 @@
-#include "TestFiles.h"
+#include "tests/ballastra/profile/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "art/Canvas.h"
-#include "art/Draw.h"
-#include "art/Font.h"
-#include "art/Trig.h"
+#include "gauges/art/Canvas.h"
+#include "gauges/art/Draw.h"
+#include "gauges/art/Font.h"
+#include "gauges/art/Trig.h"
 
 namespace gauge_art {
 namespace {

@@ -1,4 +1,4 @@
-#include "BmpImage.h"
+#include "tests/gauges/art/BmpImage.h"
 
 #include <fstream>
 #include <iterator>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "art/Canvas.h"
+#include "gauges/art/Canvas.h"
 
 namespace gauge_art::test {
 

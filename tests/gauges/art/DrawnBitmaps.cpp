@@ -1,4 +1,4 @@
-#include "DrawnBitmaps.h"
+#include "tests/gauges/art/DrawnBitmaps.h"
 
 #include <cstdlib>
 #include <map>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "BmpImage.h"
+#include "tests/gauges/art/BmpImage.h"
 
 namespace gauge_art::test {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "DrawnBitmaps.h"
+#include "tests/gauges/art/DrawnBitmaps.h"
 
 namespace gauge_art::test {
 namespace {

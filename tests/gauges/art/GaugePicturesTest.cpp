@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-#include "DrawnBitmaps.h"
+#include "tests/gauges/art/DrawnBitmaps.h"
 
 namespace gauge_art {
 

@@ -1,5 +1,5 @@
 // The buttons, and the two lamp pictures that exactly fill the lamp's slot.
-#include "FlipbarFixture.h"
+#include "tests/gauges/flipbar/FlipbarFixture.h"
 
 namespace flipbar_test {
 namespace {

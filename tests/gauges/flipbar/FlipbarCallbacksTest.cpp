@@ -1,6 +1,6 @@
 // The lamp's picture from the first four bytes of variable 307's Value, and the FUEL click, which
 // chooses its key event from all eight bytes taken as a double.
-#include "FlipbarFixture.h"
+#include "tests/gauges/flipbar/FlipbarFixture.h"
 
 namespace flipbar_test {
 namespace {

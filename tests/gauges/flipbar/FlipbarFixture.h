@@ -1,7 +1,7 @@
 // flipbar.gau mapped at its preferred base or relocated, with a recording host connected.
 #pragma once
 
-#include "GaugeFixture.h"
+#include "tests/gauges/loader/GaugeFixture.h"
 
 namespace flipbar_test {
 

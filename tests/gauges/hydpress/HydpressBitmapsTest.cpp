@@ -1,5 +1,5 @@
 // The dial and the needle, in the colours they are documented with, matching the needle record.
-#include "HydpressFixture.h"
+#include "tests/gauges/hydpress/HydpressFixture.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // pressure_clamp_callback: variable 150 limited to the dial, 0 to 20480, in the value returned and
 // in Value alike.
-#include "HydpressFixture.h"
+#include "tests/gauges/hydpress/HydpressFixture.h"
 
 #include <limits>
 

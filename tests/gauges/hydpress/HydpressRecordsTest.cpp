@@ -1,7 +1,7 @@
 // hydpress's own records, field by field with every other byte zero; the frame's records and
 // routines are checked by the shared frame tests from the facts below.
-#include "FrameTests.h"
-#include "HydpressFixture.h"
+#include "tests/gauges/hydpress/HydpressFixture.h"
+#include "tests/gauges/loader/FrameTests.h"
 
 const gauge_test::ModuleFacts& gauge_test::module_facts()
 {

@@ -1,5 +1,5 @@
 // The three lever knobs: pure black outside their outline.
-#include "LevbankFixture.h"
+#include "tests/gauges/levbank/LevbankFixture.h"
 
 namespace levbank_test {
 namespace {

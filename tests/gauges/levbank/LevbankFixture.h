@@ -2,7 +2,7 @@
 // the documented lever table the tests compare against.
 #pragma once
 
-#include "GaugeFixture.h"
+#include "tests/gauges/loader/GaugeFixture.h"
 
 namespace levbank_test {
 

@@ -1,6 +1,6 @@
 // The twelve drag callbacks: the pointer's height over the background becomes a lever position
 // from 0 (bottom) to 16384 (top), sent as the lever's key event.
-#include "LevbankFixture.h"
+#include "tests/gauges/levbank/LevbankFixture.h"
 
 #include <climits>
 #include <random>

@@ -1,7 +1,7 @@
 // levbank's own records, field by field with every other byte zero; the frame's records and
 // routines are checked by the shared frame tests from the facts below.
-#include "FrameTests.h"
-#include "LevbankFixture.h"
+#include "tests/gauges/levbank/LevbankFixture.h"
+#include "tests/gauges/loader/FrameTests.h"
 
 const gauge_test::ModuleFacts& gauge_test::module_facts()
 {

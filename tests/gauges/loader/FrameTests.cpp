@@ -1,6 +1,6 @@
-#include "FrameTests.h"
+#include "tests/gauges/loader/FrameTests.h"
 
-#include "GaugeFixture.h"
+#include "tests/gauges/loader/GaugeFixture.h"
 
 namespace gauge_test {
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "PeImage.h"
+#include "tests/gauges/loader/PeImage.h"
 
 namespace gauge_test {
 

@@ -1,4 +1,4 @@
-#include "GaugeFixture.h"
+#include "tests/gauges/loader/GaugeFixture.h"
 
 #include <bit>
 #include <string>

@@ -10,12 +10,12 @@
 #include <span>
 #include <utility>
 
-#include "GaugeTestMain.h"
-#include "PeImage.h"
-#include "RecordingHost.h"
-#include "Resources.h"
-#include "WindowsFpu.h"
-#include "frame/Records.h"
+#include "gauges/frame/Records.h"
+#include "tests/gauges/loader/GaugeTestMain.h"
+#include "tests/gauges/loader/PeImage.h"
+#include "tests/gauges/loader/RecordingHost.h"
+#include "tests/gauges/loader/Resources.h"
+#include "tests/gauges/loader/WindowsFpu.h"
 
 namespace gauge_test {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "GaugeTestMain.h"
+#include "tests/gauges/loader/GaugeTestMain.h"
 
 namespace {
 std::string path;

@@ -1,4 +1,4 @@
-#include "Msvcrt.h"
+#include "tests/gauges/loader/Msvcrt.h"
 
 #include <cstdarg>
 #include <cstdio>

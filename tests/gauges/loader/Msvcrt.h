@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "PeImage.h"
+#include "tests/gauges/loader/PeImage.h"
 
 namespace gauge_test {
 

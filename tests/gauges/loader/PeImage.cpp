@@ -1,4 +1,4 @@
-#include "PeImage.h"
+#include "tests/gauges/loader/PeImage.h"
 
 #include <sys/mman.h>
 
@@ -7,8 +7,8 @@
 #include <iterator>
 #include <strings.h>
 
-#include "Bytes.h"
-#include "WindowsFpu.h"
+#include "tests/gauges/loader/Bytes.h"
+#include "tests/gauges/loader/WindowsFpu.h"
 
 namespace gauge_test {
 

@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "tests/gauges/loader/RecordingHost.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Records.h"
+#include "gauges/frame/Records.h"
 
 namespace gauge_test {
 

@@ -1,6 +1,6 @@
-#include "Resources.h"
+#include "tests/gauges/loader/Resources.h"
 
-#include "Bytes.h"
+#include "tests/gauges/loader/Bytes.h"
 
 namespace gauge_test {
 

@@ -2,8 +2,8 @@
 // host's, with a recording host connected.
 #pragma once
 
-#include "GaugeFixture.h"
-#include "Msvcrt.h"
+#include "tests/gauges/loader/GaugeFixture.h"
+#include "tests/gauges/loader/Msvcrt.h"
 
 namespace tempdial_test {
 

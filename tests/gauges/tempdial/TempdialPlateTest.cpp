@@ -1,5 +1,5 @@
 // Bitmap 100, the plate: black, captioned in white above and below the readout's band.
-#include "TempdialFixture.h"
+#include "tests/gauges/tempdial/TempdialFixture.h"
 
 namespace tempdial_test {
 namespace {

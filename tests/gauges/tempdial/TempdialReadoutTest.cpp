@@ -1,6 +1,6 @@
 // format_temperature: token 350's value becomes a six-character readout in °C or °F and the shown
 // temperature comes back, clamped to -99 to 999 and not truncated.
-#include "TempdialFixture.h"
+#include "tests/gauges/tempdial/TempdialFixture.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,7 +1,7 @@
 // tempdial's own records, field by field with every other byte zero; the frame's records and
 // routines are checked by the shared frame tests from the facts below.
-#include "FrameTests.h"
-#include "TempdialFixture.h"
+#include "tests/gauges/loader/FrameTests.h"
+#include "tests/gauges/tempdial/TempdialFixture.h"
 
 const gauge_test::ModuleFacts& gauge_test::module_facts()
 {
