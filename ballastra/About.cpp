@@ -35,7 +35,7 @@ TForm3::TForm3(QWidget* parent)
     Label4 = NewLabel(this, "Label4", QStringLiteral("Built and tested for MS FS 2002"), 136, 72, 195);
     Label5 = NewLabel(this, "Label5", QStringLiteral("Copyright \u00A9 2002 Quillmark"), 136, 88, 195);
     Label7 = NewLabel(this, "Label7", QStringLiteral("Program and design: Quillmark"), 136, 104, 195);
-    Label6 = NewLabel(this, "Label6", QString::fromLatin1(HomePageAddress), 136, 120, 195);
+    Label6 = NewLabel(this, "Label6", QString::fromLatin1(kHomePageAddress), 136, 120, 195);
     QFont link = Label6->font();
     link.setUnderline(true);
     Label6->setFont(link);

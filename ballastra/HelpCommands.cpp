@@ -14,5 +14,5 @@ void OpenHelpPage()
 
 void OpenHomePage()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress)));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePageAddress)));
 }

@@ -24,5 +24,5 @@ inline constexpr int64_t PoundsToKilograms(int64_t pounds)
 
 // The two configuration files, named as the program names them (in messages too): relative to the
 // working folder, which is the aircraft's folder.
-inline constexpr const char* AircraftConfigFile = ".\\Aircraft.cfg";
-inline constexpr const char* OwnConfigFile = ".\\Ballastra.cfg";
+inline constexpr const char* kAircraftConfigFile = ".\\Aircraft.cfg";
+inline constexpr const char* kOwnConfigFile = ".\\Ballastra.cfg";

@@ -35,10 +35,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QString RandomLoad = QStringLiteral("Random Load ...");
-const QString FullLoad = QStringLiteral("Full Load");
-const QString HalfLoad = QStringLiteral("Half Load");
-const QString EmptyLoad = QStringLiteral("Empty Load");
+const QString kRandomLoad = QStringLiteral("Random Load ...");
+const QString kFullLoad = QStringLiteral("Full Load");
+const QString kHalfLoad = QStringLiteral("Half Load");
+const QString kEmptyLoad = QStringLiteral("Empty Load");
 
 // "7310 lbs = 3315 kg"
 QString WeightDisplay(int64_t pounds)
@@ -52,7 +52,7 @@ struct FuelTank {
     const char* key;
     const char* head;
 };
-constexpr FuelTank FuelTanks[] = {
+constexpr FuelTank kFuelTanks[] = {
     {"LEFTMAIN", "0.000000,-16.666667,0.000000,"},
     {"LEFTAUX", "0.000000,-29.166667,0.000000,"},
     {"RIGHTMAIN", "0.000000,16.666667,0.000000,"},
@@ -124,7 +124,7 @@ LoadPanel BuildLoadPanel(QWidget* parent, const LoadPanelDesign& design)
 
     panel.comboBox = Named(new controls::TComboBox(panel.box), "ComboBox", design.index);
     panel.comboBox->setGeometry(208, 152, 177, 21);
-    panel.comboBox->addItems({RandomLoad, FullLoad, HalfLoad, EmptyLoad});
+    panel.comboBox->addItems({kRandomLoad, kFullLoad, kHalfLoad, kEmptyLoad});
     panel.comboBox->setCurrentIndex(-1);  // no entry chosen yet
     panel.comboBox->setEditText(design.comboText);
 
@@ -144,7 +144,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("BALLASTRA version1.1 [Karvell]"));
-    setWindowIcon(ballastraWindowIcon());
+    setWindowIcon(BallastraWindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseDesignedFont(this);
@@ -155,22 +155,22 @@ TForm1::TForm1(QWidget* parent)
     column->setSpacing(0);
     setCentralWidget(client);
 
-    buildTopStrip();
-    buildLoadPanels();
-    buildBottomPanel();
+    BuildTopStrip();
+    BuildLoadPanels();
+    BuildBottomPanel();
     column->addWidget(Panel1);
     column->addWidget(Panel3, 1);
     column->addWidget(Panel2);
-    buildMenus();
+    BuildMenus();
 
     // An outer size of 425 x 425 with the usual window frame.
     resize(417, 398);
 
     // The designed values are all in place: only now are the reactions attached.
-    connectReactions();
+    ConnectReactions();
 }
 
-void TForm1::buildTopStrip()
+void TForm1::BuildTopStrip()
 {
     Panel1 = new QFrame(centralWidget());
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -192,7 +192,7 @@ void TForm1::buildTopStrip()
     Edit2->setVisible(false);
 }
 
-void TForm1::buildLoadPanels()
+void TForm1::BuildLoadPanels()
 {
     Panel3 = new QFrame(centralWidget());
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -239,7 +239,7 @@ void TForm1::buildLoadPanels()
     GroupBox2->setVisible(false);
 }
 
-void TForm1::buildBottomPanel()
+void TForm1::BuildBottomPanel()
 {
     Panel2 = new QFrame(centralWidget());
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -277,7 +277,7 @@ void TForm1::buildBottomPanel()
     Button1->setGeometry(16, 56, 385, 25);
 }
 
-void TForm1::buildMenus()
+void TForm1::BuildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
@@ -318,7 +318,7 @@ void TForm1::buildMenus()
     About1 = item(Help1, "About1", QStringLiteral("&About..."));
 }
 
-void TForm1::connectReactions()
+void TForm1::ConnectReactions()
 {
     using controls::Guarded;
     connect(SpinEdit1, &controls::TSpinEdit::changed, this, Guarded([this] { SpinEdit1Change(); }));
@@ -354,8 +354,8 @@ void TForm1::connectReactions()
 
 void TForm1::ReadConfiguration()
 {
-    const profile::IniFile aircraft(AircraftConfigFile);
-    const profile::IniFile own(OwnConfigFile);
+    const profile::IniFile aircraft(kAircraftConfigFile);
+    const profile::IniFile own(kOwnConfigFile);
 
     Form2->Timer1->setInterval(TimerInterval(own.ReadInteger("tool_settings", "start_screen_delay", 3000)));
 
@@ -389,8 +389,8 @@ void TForm1::WriteConfiguration()
     if (controls::Confirm(this, QStringLiteral("Update aircraft configuration file?")) != controls::Answer::Yes)
         return;
 
-    profile::IniFile aircraft(AircraftConfigFile);
-    profile::IniFile own(OwnConfigFile);
+    profile::IniFile aircraft(kAircraftConfigFile);
+    profile::IniFile own(kOwnConfigFile);
     const int32_t passengers = SpinEdit1->value();
     const int32_t fuel = SpinEdit2->value();
 
@@ -405,7 +405,7 @@ void TForm1::WriteConfiguration()
     aircraft.WriteString("WEIGHT_AND_BALANCE", "station_load.0",
                          std::to_string(passengers * PassengerWeight) + ",0.000000,0.000000,0.000000");
     const int32_t tankQuantity = fuel / 6 / 4;
-    for (const FuelTank& tank : FuelTanks)
+    for (const FuelTank& tank : kFuelTanks)
         aircraft.WriteString("FUEL", tank.key, tank.head + std::to_string(tankQuantity) + ",0.000000");
 }
 
@@ -414,9 +414,9 @@ void TForm1::WriteConfiguration()
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_shown || event->spontaneous())
+    if (shown_ || event->spontaneous())
         return;
-    m_shown = true;
+    shown_ = true;
     CentreOnScreen(this);
     FormShow();
 }
@@ -434,7 +434,7 @@ void TForm1::FormShow()
         ReadConfiguration();
         ApplyLoadState();
         Form2->exec();
-        m_random.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+        random_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
     } catch (const std::exception& error) {
         controls::ShowException(error);
     }
@@ -483,28 +483,28 @@ void TForm1::ScrollBar2Change()
     SpinEdit2->setValue(ScrollBar2->value());
 }
 
-void TForm1::applyPreset(controls::TComboBox* combo, int32_t limit, controls::TSpinEdit* target)
+void TForm1::ApplyPreset(controls::TComboBox* combo, int32_t limit, controls::TSpinEdit* target)
 {
-    if (combo->currentText() == RandomLoad) {
+    if (combo->currentText() == kRandomLoad) {
         // 0 to limit - 1, each equally likely; the limit itself is never drawn.
-        target->setValue(limit > 0 ? std::uniform_int_distribution<int32_t>(0, limit - 1)(m_random) : 0);
-    } else if (combo->currentText() == FullLoad) {
+        target->setValue(limit > 0 ? std::uniform_int_distribution<int32_t>(0, limit - 1)(random_) : 0);
+    } else if (combo->currentText() == kFullLoad) {
         target->setValue(limit);
-    } else if (combo->currentText() == HalfLoad) {
+    } else if (combo->currentText() == kHalfLoad) {
         target->setValue(limit / 2);
-    } else if (combo->currentText() == EmptyLoad) {
+    } else if (combo->currentText() == kEmptyLoad) {
         target->setValue(0);
     }
 }
 
 void TForm1::ComboBox1Change()
 {
-    applyPreset(ComboBox1, State.MaxPassengers, SpinEdit1);
+    ApplyPreset(ComboBox1, State.MaxPassengers, SpinEdit1);
 }
 
 void TForm1::ComboBox2Change()
 {
-    applyPreset(ComboBox2, State.FuelCapacity, SpinEdit2);
+    ApplyPreset(ComboBox2, State.FuelCapacity, SpinEdit2);
 }
 
 void TForm1::RadioButton1Click()

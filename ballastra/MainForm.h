@@ -100,11 +100,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildTopStrip();
-    void buildLoadPanels();
-    void buildBottomPanel();
-    void buildMenus();
-    void connectReactions();
+    void BuildTopStrip();
+    void BuildLoadPanels();
+    void BuildBottomPanel();
+    void BuildMenus();
+    void ConnectReactions();
 
     void FormShow();
     void SpinEdit1Change();
@@ -127,10 +127,10 @@ private:
     void QuillmarkHomePage1Click();
     void About1Click();
 
-    void applyPreset(controls::TComboBox* combo, int32_t limit, controls::TSpinEdit* target);
+    void ApplyPreset(controls::TComboBox* combo, int32_t limit, controls::TSpinEdit* target);
 
-    bool m_shown = false;
-    std::mt19937 m_random;
+    bool shown_ = false;
+    std::mt19937 random_;
 };
 
 extern TForm1* Form1;

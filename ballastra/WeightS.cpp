@@ -155,7 +155,7 @@ void TForm5::Button1Click()
     // The reload and the closing happen also after a refused write; the refusal is reported last.
     std::exception_ptr refusal;
     try {
-        writeLimits();
+        WriteLimits();
     } catch (...) {
         refusal = std::current_exception();
     }
@@ -165,10 +165,10 @@ void TForm5::Button1Click()
         std::rethrow_exception(refusal);
 }
 
-void TForm5::writeLimits()
+void TForm5::WriteLimits()
 {
-    profile::IniFile aircraft(AircraftConfigFile);
-    profile::IniFile own(OwnConfigFile);
+    profile::IniFile aircraft(kAircraftConfigFile);
+    profile::IniFile own(kOwnConfigFile);
     aircraft.WriteInteger("WEIGHT_AND_BALANCE", "empty_weight", SpinEdit1->value());
     aircraft.WriteInteger("WEIGHT_AND_BALANCE", "max_gross_weight", SpinEdit2->value());
     own.WriteInteger("settings", "max_passengers", SpinEdit4->value());

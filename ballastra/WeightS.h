@@ -51,7 +51,7 @@ private:
     void Button2Click();
     void Button1Click();
 
-    void writeLimits();
+    void WriteLimits();
 };
 
 extern TForm5* Form5;

@@ -7,24 +7,24 @@
 
 namespace art {
 
-QImage drawBanner()
+QImage DrawBanner()
 {
-    QImage image = blankPicture(415, 55);
+    QImage image = BlankPicture(415, 55);
     QPainter painter(&image);
-    drawRedBand(painter, image.rect());
+    DrawRedBand(painter, image.rect());
 
     // The aircraft fades into the right of the band, behind the lettering's end.
     painter.setOpacity(0.28);
     const QRectF plane(250, 6, 156, 46);
-    drawKarvell(painter, KarvellView::Side, fitInto(karvellBounds(KarvellView::Side), plane),
-                KarvellLook{false, palette::cream});
+    DrawKarvell(painter, KarvellView::Side, FitInto(KarvellBounds(KarvellView::Side), plane),
+                KarvellLook{false, palette::kCream});
     painter.setOpacity(1.0);
 
-    drawLogo(painter, QRectF(6, 3, 60, 49));
-    QFont title = letteringFont(29, QFont::Bold);
+    DrawLogo(painter, QRectF(6, 3, 60, 49));
+    QFont title = LetteringFont(29, QFont::Bold);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    drawLettering(painter, QStringLiteral("BALLASTRA"), QPointF(74, 31), title);
-    drawLettering(painter, QStringLiteral("version1.1 [Karvell]"), QPointF(76, 47), letteringFont(12, QFont::Normal));
+    DrawLettering(painter, QStringLiteral("BALLASTRA"), QPointF(74, 31), title);
+    DrawLettering(painter, QStringLiteral("version1.1 [Karvell]"), QPointF(76, 47), LetteringFont(12, QFont::Normal));
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

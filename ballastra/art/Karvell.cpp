@@ -13,10 +13,10 @@ namespace art {
 namespace {
 
 // Stations of the right wing: the engines from the centre line, the inner wing's edges from the nose.
-constexpr qreal inboardEngine = 190;
-constexpr qreal outboardEngine = 400;
-constexpr qreal leadingEdge = 380;
-constexpr qreal trailingEdge = 520;
+constexpr qreal kInboardEngine = 190;
+constexpr qreal kOutboardEngine = 400;
+constexpr qreal kLeadingEdge = 380;
+constexpr qreal kTrailingEdge = 520;
 
 // Paints shapes given in aircraft units into the picture; gradients and lines are laid out in pixels,
 // so a stretched mapping keeps them even.
@@ -28,18 +28,18 @@ public:
           look_(look)
     {}
 
-    bool painted() const { return look_.painted; }
+    bool Painted() const { return look_.painted; }
 
-    QPainterPath map(const QPainterPath& units) const { return toPicture_.map(units); }
+    QPainterPath Map(const QPainterPath& units) const { return toPicture_.map(units); }
 
     // The same brushwork for a part placed by `placement` (units to units) before the mapping.
-    Brushwork moved(const QTransform& placement) const { return Brushwork(painter_, placement * toPicture_, look_); }
+    Brushwork Moved(const QTransform& placement) const { return Brushwork(painter_, placement * toPicture_, look_); }
 
     // Polished metal, lit from above (`across` vertical) or from the middle of a round body seen from above.
-    void metal(const QPainterPath& units, Qt::Orientation across = Qt::Vertical) const
+    void Metal(const QPainterPath& units, Qt::Orientation across = Qt::Vertical) const
     {
-        const QPainterPath shape = map(units);
-        if (!painted()) {
+        const QPainterPath shape = Map(units);
+        if (!Painted()) {
             painter_.fillPath(shape, look_.silhouette);
             return;
         }
@@ -47,46 +47,46 @@ public:
         QLinearGradient shade = across == Qt::Vertical ? QLinearGradient(box.topLeft(), box.bottomLeft())
                                                        : QLinearGradient(box.topLeft(), box.topRight());
         if (across == Qt::Vertical) {
-            shade.setColorAt(0.0, palette::metalLight);
-            shade.setColorAt(0.45, palette::metalMid);
-            shade.setColorAt(1.0, palette::metalDark);
+            shade.setColorAt(0.0, palette::kMetalLight);
+            shade.setColorAt(0.45, palette::kMetalMid);
+            shade.setColorAt(1.0, palette::kMetalDark);
         } else {
-            shade.setColorAt(0.0, palette::metalDark);
-            shade.setColorAt(0.35, palette::metalLight);
-            shade.setColorAt(0.6, palette::metalMid);
-            shade.setColorAt(1.0, palette::metalDark);
+            shade.setColorAt(0.0, palette::kMetalDark);
+            shade.setColorAt(0.35, palette::kMetalLight);
+            shade.setColorAt(0.6, palette::kMetalMid);
+            shade.setColorAt(1.0, palette::kMetalDark);
         }
         painter_.fillPath(shape, shade);
-        outline(units);
+        Outline(units);
     }
 
     // A flat coat that only the painted look shows (trim, glass, doors).
-    void coat(const QPainterPath& units, const QBrush& brush) const
+    void Coat(const QPainterPath& units, const QBrush& brush) const
     {
-        if (painted())
-            painter_.fillPath(map(units), brush);
+        if (Painted())
+            painter_.fillPath(Map(units), brush);
     }
 
-    void outline(const QPainterPath& units) const
+    void Outline(const QPainterPath& units) const
     {
-        if (!painted())
+        if (!Painted())
             return;
-        QColor line = palette::ink;
+        QColor line = palette::kInk;
         line.setAlpha(190);
-        painter_.strokePath(map(units), QPen(line, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_.strokePath(Map(units), QPen(line, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 
-    void detail(const QPainterPath& units) const
+    void Detail(const QPainterPath& units) const
     {
-        if (painted())
-            painter_.strokePath(map(units), QPen(QColor(92, 98, 110, 170), 0.7));
+        if (Painted())
+            painter_.strokePath(Map(units), QPen(QColor(92, 98, 110, 170), 0.7));
     }
 
     // A turning propeller: a misty disc with a faint rim.
-    void propeller(const QPainterPath& units) const
+    void Propeller(const QPainterPath& units) const
     {
-        const QPainterPath disc = map(units);
-        if (!painted()) {
+        const QPainterPath disc = Map(units);
+        if (!Painted()) {
             QColor mist = look_.silhouette;
             mist.setAlpha(150);
             painter_.fillPath(disc, mist);
@@ -97,12 +97,12 @@ public:
     }
 
     // Everything drawn until the matching unclip() stays inside `units`.
-    void clipTo(const QPainterPath& units) const
+    void ClipTo(const QPainterPath& units) const
     {
         painter_.save();
-        painter_.setClipPath(map(units), Qt::IntersectClip);
+        painter_.setClipPath(Map(units), Qt::IntersectClip);
     }
-    void unclip() const { painter_.restore(); }
+    void Unclip() const { painter_.restore(); }
 
 private:
     QPainter& painter_;
@@ -110,14 +110,14 @@ private:
     KarvellLook look_;
 };
 
-const QTransform mirror(-1, 0, 0, 1, 0, 0);  // right side to left side, seen from above
+const QTransform kMirror(-1, 0, 0, 1, 0, 0);  // right side to left side, seen from above
 
-QPainterPath mirrored(const QPainterPath& rightSide)
+QPainterPath Mirrored(const QPainterPath& rightSide)
 {
-    return mirror.map(rightSide);
+    return kMirror.map(rightSide);
 }
 
-QPainterPath ellipse(QPointF centre, qreal rx, qreal ry)
+QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry)
 {
     QPainterPath path;
     path.addEllipse(centre, rx, ry);
@@ -126,7 +126,7 @@ QPainterPath ellipse(QPointF centre, qreal rx, qreal ry)
 
 // ---- Seen from the side ----
 
-QPainterPath finSide()
+QPainterPath FinSide()
 {
     QPainterPath fin;
     fin.moveTo(740, 4);
@@ -137,7 +137,7 @@ QPainterPath finSide()
     return fin;
 }
 
-QPainterPath tailplaneSide()
+QPainterPath TailplaneSide()
 {
     QPainterPath tailplane;
     tailplane.moveTo(834, 50);
@@ -148,7 +148,7 @@ QPainterPath tailplaneSide()
     return tailplane;
 }
 
-QPainterPath wingSide()
+QPainterPath WingSide()
 {
     QPainterPath wing;
     wing.moveTo(364, 132);
@@ -161,7 +161,7 @@ QPainterPath wingSide()
 
 // An engine hanging under the wing with its spinner and propeller; `disc` lays the propeller's
 // plane (across, up) into the side view's units.
-void engineSide(const Brushwork& brush, const QTransform& disc)
+void EngineSide(const Brushwork& brush, const QTransform& disc)
 {
     QPainterPath nacelle;
     nacelle.moveTo(296, 136);
@@ -170,53 +170,53 @@ void engineSide(const Brushwork& brush, const QTransform& disc)
     nacelle.cubicTo(500, 166, 420, 174, 336, 172);
     nacelle.lineTo(296, 168);
     nacelle.closeSubpath();
-    brush.metal(nacelle);
+    brush.Metal(nacelle);
 
     QPainterPath cowlRing;
     cowlRing.addRect(QRectF(296, 136, 14, 32));
-    brush.clipTo(nacelle);
-    brush.coat(cowlRing, palette::bandRed);
-    brush.unclip();
+    brush.ClipTo(nacelle);
+    brush.Coat(cowlRing, palette::kBandRed);
+    brush.Unclip();
     QPainterPath exhaust;
     exhaust.moveTo(372, 160);
     exhaust.lineTo(420, 160);
-    brush.detail(exhaust);
+    brush.Detail(exhaust);
 
     QPainterPath spinner;
     spinner.moveTo(297, 141);
     spinner.cubicTo(280, 142, 268, 148, 264, 152);
     spinner.cubicTo(268, 156, 280, 162, 297, 163);
     spinner.closeSubpath();
-    brush.metal(spinner);
-    brush.propeller(disc.map(ellipse(QPointF(0, 0), 54, 54)));
+    brush.Metal(spinner);
+    brush.Propeller(disc.map(Ellipse(QPointF(0, 0), 54, 54)));
 }
 
-void drawFin(const Brushwork& brush)
+void DrawFin(const Brushwork& brush)
 {
-    const QPainterPath fin = finSide();
-    brush.metal(fin);
-    brush.clipTo(fin);
+    const QPainterPath fin = FinSide();
+    brush.Metal(fin);
+    brush.ClipTo(fin);
     QPainterPath flash;  // the red top of the fin, cut at a slant
     flash.moveTo(860, -130);
     flash.lineTo(1000, -130);
     flash.lineTo(1000, -40);
     flash.lineTo(860, -60);
     flash.closeSubpath();
-    brush.coat(flash, palette::bandRed);
+    brush.Coat(flash, palette::kBandRed);
     QPainterPath rudder;
     rudder.moveTo(938, -113);
     rudder.cubicTo(944, -70, 956, -30, 966, 8);
-    brush.detail(rudder);
-    brush.unclip();
-    brush.outline(fin);
+    brush.Detail(rudder);
+    brush.Unclip();
+    brush.Outline(fin);
 }
 
 // The fuselage's flank: metal, the red cheatline, windows, windscreen and doors.
-void drawFlank(const Brushwork& brush)
+void DrawFlank(const Brushwork& brush)
 {
-    const QPainterPath fuselage = karvellFuselageSide();
-    brush.metal(fuselage);
-    brush.clipTo(fuselage);
+    const QPainterPath fuselage = KarvellFuselageSide();
+    brush.Metal(fuselage);
+    brush.ClipTo(fuselage);
     QPainterPath cheatline;
     cheatline.moveTo(10, 86);
     cheatline.lineTo(170, 40);
@@ -224,17 +224,17 @@ void drawFlank(const Brushwork& brush)
     cheatline.lineTo(1000, 58);
     cheatline.lineTo(170, 64);
     cheatline.closeSubpath();
-    brush.coat(cheatline, palette::bandRed);
+    brush.Coat(cheatline, palette::kBandRed);
     QPainterPath pinstripe;
     pinstripe.moveTo(14, 96);
     pinstripe.lineTo(170, 70);
     pinstripe.lineTo(1000, 64);
-    brush.coat(QPainterPathStroker(QPen(QColor(), 4)).createStroke(pinstripe), palette::bandRed);
+    brush.Coat(QPainterPathStroker(QPen(QColor(), 4)).createStroke(pinstripe), palette::kBandRed);
 
     QPainterPath windows;
     for (qreal x = 206; x <= 760; x += 34)
         windows.addRoundedRect(QRectF(x, 43, 15, 17), 5, 5);
-    brush.coat(windows, palette::glass);
+    brush.Coat(windows, palette::kGlass);
 
     QPainterPath windscreen;
     windscreen.moveTo(54, 50);
@@ -243,37 +243,37 @@ void drawFlank(const Brushwork& brush)
     windscreen.lineTo(150, 40);
     windscreen.lineTo(62, 52);
     windscreen.closeSubpath();
-    brush.coat(windscreen, palette::glass);
+    brush.Coat(windscreen, palette::kGlass);
     QPainterPath frames;
     frames.moveTo(100, 20);
     frames.lineTo(104, 46);
     frames.moveTo(126, 17);
     frames.lineTo(128, 43);
-    brush.detail(frames);
+    brush.Detail(frames);
 
     QPainterPath doors;
     doors.addRoundedRect(QRectF(166, 26, 26, 84), 6, 6);
     doors.addRoundedRect(QRectF(790, 26, 24, 70), 6, 6);
-    brush.detail(doors);
-    brush.unclip();
-    brush.outline(fuselage);
+    brush.Detail(doors);
+    brush.Unclip();
+    brush.Outline(fuselage);
 }
 
-void drawSide(const Brushwork& brush)
+void DrawSide(const Brushwork& brush)
 {
-    drawFin(brush);
-    drawFlank(brush);
-    brush.metal(tailplaneSide());
-    brush.metal(wingSide());
+    DrawFin(brush);
+    DrawFlank(brush);
+    brush.Metal(TailplaneSide());
+    brush.Metal(WingSide());
     const QTransform edgeOn(0.13, 0, 0, 1, 290, 152);
-    engineSide(brush, edgeOn);
+    EngineSide(brush, edgeOn);
     // The outer engine, nearer and a little higher on the wing.
-    engineSide(brush.moved(QTransform::fromTranslate(30, -7)), edgeOn);
+    EngineSide(brush.Moved(QTransform::fromTranslate(30, -7)), edgeOn);
 }
 
 // ---- Seen from above ----
 
-QPainterPath fuselageTop()
+QPainterPath FuselageTop()
 {
     QPainterPath body;
     body.moveTo(0, 0);
@@ -288,7 +288,7 @@ QPainterPath fuselageTop()
     return body;
 }
 
-QPainterPath rightTailplaneTop()
+QPainterPath RightTailplaneTop()
 {
     QPainterPath tailplane;
     tailplane.moveTo(10, 850);
@@ -300,26 +300,26 @@ QPainterPath rightTailplaneTop()
 }
 
 // One wing seen from above (or laid into the oblique view): metal, red tip, flap and aileron hinge line.
-void drawWingTop(const Brushwork& brush, bool right)
+void DrawWingTop(const Brushwork& brush, bool right)
 {
-    const QPainterPath wing = karvellRightWingTop();
+    const QPainterPath wing = KarvellRightWingTop();
     QPainterPath tip;
     tip.addRect(QRectF(548, 380, 60, 120));
     QPainterPath hinges;
     hinges.moveTo(70, 500);
-    hinges.lineTo(outboardEngine, 500);
+    hinges.lineTo(kOutboardEngine, 500);
     hinges.lineTo(580, 466);
-    const QTransform side = right ? QTransform() : mirror;
+    const QTransform side = right ? QTransform() : kMirror;
 
-    brush.metal(side.map(wing));
-    brush.clipTo(side.map(wing));
-    brush.coat(side.map(tip), palette::bandRed);
-    brush.unclip();
-    brush.outline(side.map(wing));
-    brush.detail(side.map(hinges));
+    brush.Metal(side.map(wing));
+    brush.ClipTo(side.map(wing));
+    brush.Coat(side.map(tip), palette::kBandRed);
+    brush.Unclip();
+    brush.Outline(side.map(wing));
+    brush.Detail(side.map(hinges));
 }
 
-void engineTop(const Brushwork& brush, qreal x, bool right)
+void EngineTop(const Brushwork& brush, qreal x, bool right)
 {
     QPainterPath nacelle;
     nacelle.moveTo(x - 18, 324);
@@ -327,37 +327,37 @@ void engineTop(const Brushwork& brush, qreal x, bool right)
     nacelle.lineTo(x + 8, 535);
     nacelle.cubicTo(x + 20, 480, x + 22, 380, x + 18, 324);
     nacelle.closeSubpath();
-    QPainterPath spinner = ellipse(QPointF(x, 322), 11, 12);
-    QPainterPath blades = ellipse(QPointF(x, 318), 78, 5);
+    QPainterPath spinner = Ellipse(QPointF(x, 322), 11, 12);
+    QPainterPath blades = Ellipse(QPointF(x, 318), 78, 5);
     if (!right) {
-        nacelle = mirrored(nacelle);
-        spinner = mirrored(spinner);
-        blades = mirrored(blades);
+        nacelle = Mirrored(nacelle);
+        spinner = Mirrored(spinner);
+        blades = Mirrored(blades);
     }
-    brush.metal(nacelle, Qt::Horizontal);
-    brush.metal(spinner, Qt::Horizontal);
-    brush.propeller(blades);
+    brush.Metal(nacelle, Qt::Horizontal);
+    brush.Metal(spinner, Qt::Horizontal);
+    brush.Propeller(blades);
 }
 
-void drawTop(const Brushwork& brush)
+void DrawTop(const Brushwork& brush)
 {
-    const QPainterPath rightTailplane = rightTailplaneTop();
-    brush.metal(rightTailplane);
-    brush.metal(mirrored(rightTailplane));
+    const QPainterPath rightTailplane = RightTailplaneTop();
+    brush.Metal(rightTailplane);
+    brush.Metal(Mirrored(rightTailplane));
 
-    drawWingTop(brush, true);
-    drawWingTop(brush, false);
-    for (const qreal x : {inboardEngine, outboardEngine}) {
-        engineTop(brush, x, true);
-        engineTop(brush, x, false);
+    DrawWingTop(brush, true);
+    DrawWingTop(brush, false);
+    for (const qreal x : {kInboardEngine, kOutboardEngine}) {
+        EngineTop(brush, x, true);
+        EngineTop(brush, x, false);
     }
 
-    const QPainterPath body = fuselageTop();
-    brush.metal(body, Qt::Horizontal);
+    const QPainterPath body = FuselageTop();
+    brush.Metal(body, Qt::Horizontal);
     QPainterPath spine;  // the fin, seen edge-on
     spine.addRoundedRect(QRectF(-7, 770, 14, 232), 7, 7);
-    brush.metal(spine, Qt::Horizontal);
-    if (!brush.painted())
+    brush.Metal(spine, Qt::Horizontal);
+    if (!brush.Painted())
         return;
     QPainterPath windscreen;
     windscreen.moveTo(-44, 96);
@@ -365,66 +365,66 @@ void drawTop(const Brushwork& brush)
     windscreen.lineTo(50, 116);
     windscreen.quadTo(0, 96, -50, 116);
     windscreen.closeSubpath();
-    brush.coat(windscreen, palette::glass);
+    brush.Coat(windscreen, palette::kGlass);
     QPainterPath crown;  // the red crown stripe along the roof
     crown.addRoundedRect(QRectF(-9, 150, 18, 560), 9, 9);
-    brush.coat(crown, palette::bandRed);
+    brush.Coat(crown, palette::kBandRed);
 }
 
 // ---- Seen from behind the left wing and a little below ----
 // Every point is drawn where the side view puts it, moved by its distance across the aircraft
 // (toward the right wing): the far side slides forward and down, the near side back and up.
 
-constexpr qreal acrossToBack = -0.22;
-constexpr qreal acrossToDown = 0.26;
-constexpr qreal dihedral = 0.06;  // how much the wings rise toward their tips
-constexpr qreal wingRoot = 138;   // height of the wing below the fuselage top
-constexpr qreal tailplaneRoot = 50;
-constexpr qreal fuselageHalfWidth = 70;
+constexpr qreal kAcrossToBack = -0.22;
+constexpr qreal kAcrossToDown = 0.26;
+constexpr qreal kDihedral = 0.06;  // how much the wings rise toward their tips
+constexpr qreal kWingRoot = 138;   // height of the wing below the fuselage top
+constexpr qreal kTailplaneRoot = 50;
+constexpr qreal kFuselageHalfWidth = 70;
 
 // Moves a side-view part to `across` from the centre line; wing-mounted parts rise with the dihedral.
-QTransform acrossTo(qreal across, qreal rise = 0)
+QTransform AcrossTo(qreal across, qreal rise = 0)
 {
-    return QTransform::fromTranslate(acrossToBack * across, acrossToDown * across - rise * std::abs(across));
+    return QTransform::fromTranslate(kAcrossToBack * across, kAcrossToDown * across - rise * std::abs(across));
 }
 
 // Lays the top view of one side's planform (+1 right, -1 left) into the oblique view at height `root`.
-QTransform planformAt(int side, qreal root, qreal rise)
+QTransform PlanformAt(int side, qreal root, qreal rise)
 {
-    return QTransform(acrossToBack, acrossToDown - side * rise, 1, 0, 0, root);
+    return QTransform(kAcrossToBack, kAcrossToDown - side * rise, 1, 0, 0, root);
 }
 
 // The propeller's plane, across and up, seen at the oblique angle.
-const QTransform obliqueDisc(acrossToBack, acrossToDown, 0, 1, 290, 152);
+const QTransform kObliqueDisc(kAcrossToBack, kAcrossToDown, 0, 1, 290, 152);
 
-void drawObliqueSide(const Brushwork& brush, int side)
+void DrawObliqueSide(const Brushwork& brush, int side)
 {
-    const QPainterPath tailplane = rightTailplaneTop();
-    brush.moved(planformAt(side, tailplaneRoot, 0)).metal(side > 0 ? tailplane : mirrored(tailplane));
-    drawWingTop(brush.moved(planformAt(side, wingRoot, dihedral)), side > 0);
+    const QPainterPath tailplane = RightTailplaneTop();
+    brush.Moved(PlanformAt(side, kTailplaneRoot, 0)).Metal(side > 0 ? tailplane : Mirrored(tailplane));
+    DrawWingTop(brush.Moved(PlanformAt(side, kWingRoot, kDihedral)), side > 0);
     // Farther engines first, so the nearer ones cover them.
-    const qreal order[] = {side > 0 ? outboardEngine : inboardEngine, side > 0 ? inboardEngine : outboardEngine};
+    const qreal order[] = {side > 0 ? kOutboardEngine : kInboardEngine, side > 0 ? kInboardEngine : kOutboardEngine};
     for (const qreal across : order)
-        engineSide(brush.moved(acrossTo(side * across, dihedral)), obliqueDisc);
+        EngineSide(brush.Moved(AcrossTo(side * across, kDihedral)), kObliqueDisc);
 }
 
-void drawOblique(const Brushwork& brush)
+void DrawOblique(const Brushwork& brush)
 {
-    drawObliqueSide(brush, +1);
-    drawFin(brush);
+    DrawObliqueSide(brush, +1);
+    DrawFin(brush);
     // The belly: the fuselage swept across its width; the near flank goes on top.
     QPainterPath belly;
-    const QPainterPath fuselage = karvellFuselageSide();
-    for (qreal across = -fuselageHalfWidth; across <= fuselageHalfWidth; across += 10)
-        belly = belly.united(acrossTo(across).map(fuselage));
-    brush.metal(belly);
-    drawFlank(brush.moved(acrossTo(-fuselageHalfWidth)));
-    drawObliqueSide(brush, -1);
+    const QPainterPath fuselage = KarvellFuselageSide();
+    for (qreal across = -kFuselageHalfWidth; across <= kFuselageHalfWidth; across += 10)
+        belly = belly.united(AcrossTo(across).map(fuselage));
+    brush.Metal(belly);
+    DrawFlank(brush.Moved(AcrossTo(-kFuselageHalfWidth)));
+    DrawObliqueSide(brush, -1);
 }
 
 }  // namespace
 
-QRectF karvellBounds(KarvellView view)
+QRectF KarvellBounds(KarvellView view)
 {
     switch (view) {
     case KarvellView::Side:
@@ -435,13 +435,13 @@ QRectF karvellBounds(KarvellView view)
         break;
     }
     // The wings with the propellers ahead of them; the far engines hang up to 80 below their wing.
-    const QRectF wing = karvellRightWingTop().boundingRect().adjusted(0, -100, 0, 0);
-    const QRectF nearWing = planformAt(-1, wingRoot, dihedral).mapRect(mirror.mapRect(wing));
-    const QRectF farWing = planformAt(+1, wingRoot, dihedral).mapRect(wing).adjusted(0, 0, 0, 80);
-    return karvellBounds(KarvellView::Side).united(nearWing).united(farWing);
+    const QRectF wing = KarvellRightWingTop().boundingRect().adjusted(0, -100, 0, 0);
+    const QRectF nearWing = PlanformAt(-1, kWingRoot, kDihedral).mapRect(kMirror.mapRect(wing));
+    const QRectF farWing = PlanformAt(+1, kWingRoot, kDihedral).mapRect(wing).adjusted(0, 0, 0, 80);
+    return KarvellBounds(KarvellView::Side).united(nearWing).united(farWing);
 }
 
-QPainterPath karvellFuselageSide()
+QPainterPath KarvellFuselageSide()
 {
     QPainterPath fuselage;
     fuselage.moveTo(2, 96);
@@ -456,33 +456,33 @@ QPainterPath karvellFuselageSide()
     return fuselage;
 }
 
-QPainterPath karvellRightWingTop()
+QPainterPath KarvellRightWingTop()
 {
     QPainterPath wing;
-    wing.moveTo(40, leadingEdge);
-    wing.lineTo(outboardEngine, leadingEdge);
+    wing.moveTo(40, kLeadingEdge);
+    wing.lineTo(kOutboardEngine, kLeadingEdge);
     wing.lineTo(586, 408);
     wing.cubicTo(602, 410, 604, 470, 588, 474);
-    wing.lineTo(outboardEngine, trailingEdge - 8);
-    wing.lineTo(40, trailingEdge);
+    wing.lineTo(kOutboardEngine, kTrailingEdge - 8);
+    wing.lineTo(40, kTrailingEdge);
     wing.closeSubpath();
     return wing;
 }
 
-void drawKarvell(QPainter& painter, KarvellView view, const QTransform& unitsToPicture, const KarvellLook& look)
+void DrawKarvell(QPainter& painter, KarvellView view, const QTransform& unitsToPicture, const KarvellLook& look)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const Brushwork brush(painter, unitsToPicture, look);
     switch (view) {
     case KarvellView::Side:
-        drawSide(brush);
+        DrawSide(brush);
         break;
     case KarvellView::Top:
-        drawTop(brush);
+        DrawTop(brush);
         break;
     case KarvellView::Oblique:
-        drawOblique(brush);
+        DrawOblique(brush);
         break;
     }
     painter.restore();

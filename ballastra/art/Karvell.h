@@ -27,15 +27,15 @@ struct KarvellLook {
 };
 
 // The box in aircraft units that holds everything drawKarvell draws for `view`.
-QRectF karvellBounds(KarvellView view);
+QRectF KarvellBounds(KarvellView view);
 
 // Draws the aircraft seen from `view`, mapped into the picture by `unitsToPicture`. The mapping may
 // stretch one axis more than the other; lines keep their width in pixels.
-void drawKarvell(QPainter& painter, KarvellView view, const QTransform& unitsToPicture, const KarvellLook& look = {});
+void DrawKarvell(QPainter& painter, KarvellView view, const QTransform& unitsToPicture, const KarvellLook& look = {});
 
 // Outlines in aircraft units, for pictures that cut the aircraft open:
 // the fuselage seen from the side, and the right wing seen from above.
-QPainterPath karvellFuselageSide();
-QPainterPath karvellRightWingTop();
+QPainterPath KarvellFuselageSide();
+QPainterPath KarvellRightWingTop();
 
 }  // namespace art

@@ -5,11 +5,11 @@
 
 namespace art {
 
-QImage drawLogoPicture()
+QImage DrawLogoPicture()
 {
-    QImage image = blankPicture(int(logoFrame.width()), int(logoFrame.height()));
+    QImage image = BlankPicture(int(kLogoFrame.width()), int(kLogoFrame.height()));
     QPainter painter(&image);
-    drawLogo(painter, logoFrame);
+    DrawLogo(painter, kLogoFrame);
     return image;
 }
 

@@ -12,7 +12,7 @@ namespace art {
 
 namespace {
 
-QPainterPath strokeOf(const QPainterPath& line, qreal width)
+QPainterPath StrokeOf(const QPainterPath& line, qreal width)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -22,7 +22,7 @@ QPainterPath strokeOf(const QPainterPath& line, qreal width)
 }
 
 // The figure of the logo in the logo's own 103 x 84 frame: a person holding the balance.
-QPainterPath logoFigure()
+QPainterPath LogoFigure()
 {
     QPainterPath arms;
     arms.moveTo(31, 45);
@@ -41,30 +41,30 @@ QPainterPath logoFigure()
     QPainterPath head;
     head.addEllipse(QPointF(51.5, 28.5), 6.5, 6.5);
 
-    return head.united(strokeOf(arms, 5.0)).united(strokeOf(body, 9.0)).united(strokeOf(legs, 6.0)).simplified();
+    return head.united(StrokeOf(arms, 5.0)).united(StrokeOf(body, 9.0)).united(StrokeOf(legs, 6.0)).simplified();
 }
 
 }  // namespace
 
-QImage blankPicture(int width, int height)
+QImage BlankPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-QTransform fitInto(const QRectF& source, const QRectF& target)
+QTransform FitInto(const QRectF& source, const QRectF& target)
 {
     const qreal scale = std::min(target.width() / source.width(), target.height() / source.height());
     const QPointF offset = target.center() - QPointF(source.center().x() * scale, source.center().y() * scale);
     return QTransform(scale, 0, 0, scale, offset.x(), offset.y());
 }
 
-void drawLogo(QPainter& painter, const QRectF& box)
+void DrawLogo(QPainter& painter, const QRectF& box)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setTransform(fitInto(logoFrame, box), true);
+    painter.setTransform(FitInto(kLogoFrame, box), true);
 
     QPainterPath triangle;
     triangle.moveTo(51.5, 2.5);
@@ -73,32 +73,32 @@ void drawLogo(QPainter& painter, const QRectF& box)
     triangle.closeSubpath();
 
     QLinearGradient red(0, 2, 0, 82);
-    red.setColorAt(0.0, palette::bandLight);
-    red.setColorAt(0.55, palette::bandRed);
-    red.setColorAt(1.0, palette::bandDark);
-    painter.setPen(QPen(palette::bandDark, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    red.setColorAt(0.0, palette::kBandLight);
+    red.setColorAt(0.55, palette::kBandRed);
+    red.setColorAt(1.0, palette::kBandDark);
+    painter.setPen(QPen(palette::kBandDark, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(red);
     painter.drawPath(triangle);
 
     // A cream rim just inside the edge lifts the triangle off any background.
-    painter.setPen(QPen(palette::cream, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(palette::kCream, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(insetShape(triangle, 3.2));
+    painter.drawPath(InsetShape(triangle, 3.2));
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::ink);
-    painter.drawPath(logoFigure());
+    painter.setBrush(palette::kInk);
+    painter.drawPath(LogoFigure());
     painter.restore();
 }
 
-void drawRedBand(QPainter& painter, const QRectF& band)
+void DrawRedBand(QPainter& painter, const QRectF& band)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient red(band.topLeft(), band.bottomLeft());
-    red.setColorAt(0.0, palette::bandLight);
-    red.setColorAt(0.45, palette::bandRed);
-    red.setColorAt(1.0, palette::bandDark);
+    red.setColorAt(0.0, palette::kBandLight);
+    red.setColorAt(0.45, palette::kBandRed);
+    red.setColorAt(1.0, palette::kBandDark);
     painter.fillRect(band, red);
 
     // A faint gloss over the upper half, slanting away to the right.
@@ -115,7 +115,7 @@ void drawRedBand(QPainter& painter, const QRectF& band)
     painter.restore();
 }
 
-QFont letteringFont(int pixelSize, QFont::Weight weight)
+QFont LetteringFont(int pixelSize, QFont::Weight weight)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
@@ -124,7 +124,7 @@ QFont letteringFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-void drawLettering(QPainter& painter, const QString& text, const QPointF& baseline, const QFont& font)
+void DrawLettering(QPainter& painter, const QString& text, const QPointF& baseline, const QFont& font)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -133,18 +133,18 @@ void drawLettering(QPainter& painter, const QString& text, const QPointF& baseli
     const qreal drop = std::max<qreal>(1.0, font.pixelSize() / 16.0);
     painter.setPen(QColor(64, 4, 6, 190));
     painter.drawText(baseline + QPointF(drop, drop), text);
-    painter.setPen(palette::cream);
+    painter.setPen(palette::kCream);
     painter.drawText(baseline, text);
     painter.restore();
 }
 
-void drawCard(QPainter& painter, const QRectF& card)
+void DrawCard(QPainter& painter, const QRectF& card)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient light(card.topLeft(), card.bottomLeft());
-    light.setColorAt(0.0, palette::cardLight);
-    light.setColorAt(1.0, palette::cardDark);
+    light.setColorAt(0.0, palette::kCardLight);
+    light.setColorAt(1.0, palette::kCardDark);
     // Square corners: a panel picture has no transparent pixels, only its black window.
     painter.setPen(QPen(QColor(168, 175, 186), 1.0));
     painter.setBrush(light);
@@ -152,12 +152,12 @@ void drawCard(QPainter& painter, const QRectF& card)
     painter.restore();
 }
 
-QPainterPath insetShape(const QPainterPath& shape, qreal inset)
+QPainterPath InsetShape(const QPainterPath& shape, qreal inset)
 {
-    return shape.subtracted(strokeOf(shape, 2 * inset));
+    return shape.subtracted(StrokeOf(shape, 2 * inset));
 }
 
-void openGaugeWindow(QPainter& painter, const QPainterPath& opening, const QRect& gauge)
+void OpenGaugeWindow(QPainter& painter, const QPainterPath& opening, const QRect& gauge)
 {
     QPainterPath bounds;
     bounds.addRect(QRectF(gauge));
@@ -166,9 +166,9 @@ void openGaugeWindow(QPainter& painter, const QPainterPath& opening, const QRect
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(palette::inkSoft, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(palette::kInkSoft, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(window);
-    painter.setPen(QPen(palette::cream, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(palette::kCream, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(window);
 
     // Aliased, so every pixel of the window is exactly black and nothing around it is.

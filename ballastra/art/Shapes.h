@@ -15,34 +15,34 @@ class QPainter;
 namespace art {
 
 // A transparent image of the given size to paint on.
-QImage blankPicture(int width, int height);
+QImage BlankPicture(int width, int height);
 
 // Maps `source` into the middle of `target`, keeping its proportions.
-QTransform fitInto(const QRectF& source, const QRectF& target);
+QTransform FitInto(const QRectF& source, const QRectF& target);
 
 // The logo's own proportions: a red triangle 103 wide and 84 high.
-inline const QRectF logoFrame{0, 0, 103, 84};
+inline const QRectF kLogoFrame{0, 0, 103, 84};
 
 // The logo, a dark figure with outstretched arms on a red triangle, fitted into `box`.
-void drawLogo(QPainter& painter, const QRectF& box);
+void DrawLogo(QPainter& painter, const QRectF& box);
 
 // The red band behind the program's name, with its light top edge and shaded bottom.
-void drawRedBand(QPainter& painter, const QRectF& band);
+void DrawRedBand(QPainter& painter, const QRectF& band);
 
 // The lettering font: DejaVu Sans at `pixelSize`, so the pictures come out the same on every build machine.
-QFont letteringFont(int pixelSize, QFont::Weight weight);
+QFont LetteringFont(int pixelSize, QFont::Weight weight);
 
 // Cream text on the red band with a soft dark-red shadow; `baseline` is where the first letter starts.
-void drawLettering(QPainter& painter, const QString& text, const QPointF& baseline, const QFont& font);
+void DrawLettering(QPainter& painter, const QString& text, const QPointF& baseline, const QFont& font);
 
 // The light card the two panel pictures stand on; it covers `card` entirely.
-void drawCard(QPainter& painter, const QRectF& card);
+void DrawCard(QPainter& painter, const QRectF& card);
 
 // `shape` shrunk by `inset` pixels on every side.
-QPainterPath insetShape(const QPainterPath& shape, qreal inset);
+QPainterPath InsetShape(const QPainterPath& shape, qreal inset);
 
 // Opens the see-through window of a panel picture: the part of `opening` inside `gauge`
 // becomes pure black, with crisp edges, framed by a light cut edge drawn around it.
-void openGaugeWindow(QPainter& painter, const QPainterPath& opening, const QRect& gauge);
+void OpenGaugeWindow(QPainter& painter, const QPainterPath& opening, const QRect& gauge);
 
 }  // namespace art

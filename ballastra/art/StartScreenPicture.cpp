@@ -11,25 +11,25 @@ namespace art {
 
 namespace {
 
-constexpr qreal horizon = 236;  // where the sky meets the red band
+constexpr qreal kHorizon = 236;  // where the sky meets the red band
 
-void drawSky(QPainter& painter, qreal width)
+void DrawSky(QPainter& painter, qreal width)
 {
-    QLinearGradient sky(0, 0, 0, horizon);
-    sky.setColorAt(0.0, palette::skyHigh);
+    QLinearGradient sky(0, 0, 0, kHorizon);
+    sky.setColorAt(0.0, palette::kSkyHigh);
     sky.setColorAt(0.6, QColor(96, 150, 212));
-    sky.setColorAt(1.0, palette::skyLow);
-    painter.fillRect(QRectF(0, 0, width, horizon), sky);
+    sky.setColorAt(1.0, palette::kSkyLow);
+    painter.fillRect(QRectF(0, 0, width, kHorizon), sky);
 
     QRadialGradient sun(QPointF(width - 70, 46), 130);
     sun.setColorAt(0.0, QColor(255, 250, 226, 200));
     sun.setColorAt(0.12, QColor(255, 246, 214, 120));
     sun.setColorAt(1.0, QColor(255, 246, 214, 0));
-    painter.fillRect(QRectF(0, 0, width, horizon), sun);
+    painter.fillRect(QRectF(0, 0, width, kHorizon), sun);
 }
 
 // A fair-weather cumulus: white puffs on a flat, greyer base.
-void drawCloud(QPainter& painter, QPointF base, qreal size)
+void DrawCloud(QPainter& painter, QPointF base, qreal size)
 {
     struct Puff {
         qreal dx, dy, r;
@@ -55,33 +55,34 @@ void drawCloud(QPainter& painter, QPointF base, qreal size)
 
 }  // namespace
 
-QImage drawStartScreen()
+QImage DrawStartScreen()
 {
-    QImage image = blankPicture(462, 321);
+    QImage image = BlankPicture(462, 321);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    drawSky(painter, image.width());
+    DrawSky(painter, image.width());
 
-    drawCloud(painter, QPointF(70, 214), 46);
-    drawCloud(painter, QPointF(150, 236), 34);
-    drawCloud(painter, QPointF(300, 226), 56);
-    drawCloud(painter, QPointF(420, 238), 44);
-    drawCloud(painter, QPointF(360, 78), 22);
-    drawCloud(painter, QPointF(96, 60), 16);
+    DrawCloud(painter, QPointF(70, 214), 46);
+    DrawCloud(painter, QPointF(150, 236), 34);
+    DrawCloud(painter, QPointF(300, 226), 56);
+    DrawCloud(painter, QPointF(420, 238), 44);
+    DrawCloud(painter, QPointF(360, 78), 22);
+    DrawCloud(painter, QPointF(96, 60), 16);
 
     // In a gentle climb, nose to the left.
     const QRectF flight(24, 22, 416, 184);
     const QTransform climb = QTransform::fromTranslate(-flight.center().x(), -flight.center().y())
                              * QTransform().rotate(5)
                              * QTransform::fromTranslate(flight.center().x(), flight.center().y());
-    drawKarvell(painter, KarvellView::Oblique, fitInto(karvellBounds(KarvellView::Oblique), flight) * climb);
+    DrawKarvell(painter, KarvellView::Oblique, FitInto(KarvellBounds(KarvellView::Oblique), flight) * climb);
 
-    drawRedBand(painter, QRectF(0, horizon, image.width(), image.height() - horizon));
-    drawLogo(painter, QRectF(16, horizon + 8, 88, 70));
-    QFont title = letteringFont(44, QFont::Bold);
+    DrawRedBand(painter, QRectF(0, kHorizon, image.width(), image.height() - kHorizon));
+    DrawLogo(painter, QRectF(16, kHorizon + 8, 88, 70));
+    QFont title = LetteringFont(44, QFont::Bold);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
-    drawLettering(painter, QStringLiteral("BALLASTRA"), QPointF(116, horizon + 50), title);
-    drawLettering(painter, QStringLiteral("version 1.1"), QPointF(119, horizon + 72), letteringFont(16, QFont::Normal));
+    DrawLettering(painter, QStringLiteral("BALLASTRA"), QPointF(116, kHorizon + 50), title);
+    DrawLettering(painter, QStringLiteral("version 1.1"), QPointF(119, kHorizon + 72),
+                  LetteringFont(16, QFont::Normal));
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-QIcon ballastraWindowIcon()
+QIcon BallastraWindowIcon()
 {
     QIcon icon;
     icon.addFile(QStringLiteral(":/pictures/icon.png"), QSize(32, 32));

@@ -25,13 +25,13 @@ int main(int argc, char* argv[])
         std::function<QImage()> draw;
     };
     const Picture pictures[] = {
-        {"startscreen.png", art::drawStartScreen},
-        {"banner.png", art::drawBanner},
-        {"cabin.png", art::drawCabin},
-        {"wing.png", art::drawWing},
-        {"icon.png", [] { return art::drawIcon(32); }},
-        {"icon48.png", [] { return art::drawIcon(48); }},
-        {"logo.png", art::drawLogoPicture},
+        {"startscreen.png", art::DrawStartScreen},
+        {"banner.png", art::DrawBanner},
+        {"cabin.png", art::DrawCabin},
+        {"wing.png", art::DrawWing},
+        {"icon.png", [] { return art::DrawIcon(32); }},
+        {"icon48.png", [] { return art::DrawIcon(48); }},
+        {"logo.png", art::DrawLogoPicture},
     };
     for (const Picture& picture : pictures) {
         const QString path = folder.filePath(QString::fromLatin1(picture.file));

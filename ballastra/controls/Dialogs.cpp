@@ -11,7 +11,7 @@ namespace {
 BeepSound beepSound = &QApplication::beep;
 
 // One OK button labelled as the program's boxes have it.
-void runOkBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
+void RunOkBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
@@ -43,7 +43,7 @@ Answer Confirm(QWidget* owner, const QString& text)
 
 void ShowMessage(QWidget* owner, const QString& text)
 {
-    runOkBox(owner, QMessageBox::NoIcon, text);
+    RunOkBox(owner, QMessageBox::NoIcon, text);
 }
 
 QString ErrorReportText(const QString& message)
@@ -58,7 +58,7 @@ void ShowException(const std::exception& e)
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
-    runOkBox(owner, QMessageBox::Critical, ErrorReportText(QString::fromUtf8(e.what())));
+    RunOkBox(owner, QMessageBox::Critical, ErrorReportText(QString::fromUtf8(e.what())));
 }
 
 void Beep()

@@ -19,7 +19,7 @@ int TGauge::progress() const
 
 void TGauge::setProgress(int v)
 {
-    setState(std::clamp(v, 0, max_), max_);
+    SetState(std::clamp(v, 0, max_), max_);
 }
 
 int TGauge::maxValue() const
@@ -31,7 +31,7 @@ void TGauge::setMaxValue(int v)
 {
     if (v < 0)
         throw std::runtime_error(QString::asprintf("Value must be between %d and %d", 1, INT_MAX).toStdString());
-    setState(std::min(progress_, v), v);
+    SetState(std::min(progress_, v), v);
 }
 
 int TGauge::percentDone() const
@@ -51,7 +51,7 @@ void TGauge::setBackColor(QColor color)
     update();
 }
 
-void TGauge::setState(int progress, int max)
+void TGauge::SetState(int progress, int max)
 {
     const int before = percentDone();
     progress_ = progress;

@@ -37,7 +37,7 @@ protected:
 
 private:
     // Sets both values and asks for a repaint only when the percentage shown changes.
-    void setState(int progress, int max);
+    void SetState(int progress, int max);
 
     int progress_ = 0;
     int max_ = 100;

@@ -22,7 +22,7 @@ constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 100;
 constexpr int kButtonWidth = 16;
 
-std::optional<int> parseDecimal(const QString& text)
+std::optional<int> ParseDecimal(const QString& text)
 {
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text[0] == u'-';
@@ -45,7 +45,7 @@ std::optional<int> parseDecimal(const QString& text)
     return int(v);
 }
 
-QToolButton* makeStepButton(QWidget* parent, const char* name, Qt::ArrowType arrow)
+QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arrow)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -69,7 +69,7 @@ public:
     using QValidator::QValidator;
 
     void setMax(int n) { max_ = std::max(n, 0); }
-    void setCurrent(const QString& text) { current_ = text; }
+    void SetCurrent(const QString& text) { current_ = text; }
 
     State validate(QString& input, int&) const override
     {
@@ -88,15 +88,15 @@ TSpinEdit::TSpinEdit(QWidget* parent)
       limit_(new LengthLimit(this))
 {
     editor_->setObjectName(QStringLiteral("editor"));
-    limit_->setCurrent(editor_->text());
+    limit_->SetCurrent(editor_->text());
     editor_->setValidator(limit_);
     // Typing must arrive as key events for the filter to judge it, not as input method commits.
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->installEventFilter(this);
     setFocusProxy(editor_);
 
-    auto* up = makeStepButton(this, "up", Qt::UpArrow);
-    auto* down = makeStepButton(this, "down", Qt::DownArrow);
+    auto* up = MakeStepButton(this, "up", Qt::UpArrow);
+    auto* down = MakeStepButton(this, "down", Qt::DownArrow);
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
@@ -108,22 +108,22 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     row->addWidget(editor_);
     row->addLayout(buttons);
 
-    connect(up, &QToolButton::clicked, this, [this] { step(+1); });
-    connect(down, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(up, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(editor_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        limit_->setCurrent(text);
+        limit_->SetCurrent(text);
         emit changed();
     });
 }
 
 int TSpinEdit::value() const
 {
-    return parseDecimal(editor_->text()).value_or(min_);
+    return ParseDecimal(editor_->text()).value_or(min_);
 }
 
 void TSpinEdit::setValue(int v)
 {
-    setText(QString::number(clamped(v)));
+    setText(QString::number(Clamped(v)));
 }
 
 QString TSpinEdit::text() const
@@ -136,7 +136,7 @@ void TSpinEdit::setText(const QString& text)
     if (text == editor_->text())
         return;
     // The validator sees the program's text as the current one, so it does not count as too long.
-    limit_->setCurrent(text);
+    limit_->SetCurrent(text);
     editor_->setText(text);
 }
 
@@ -170,7 +170,7 @@ QLineEdit* TSpinEdit::editor() const
     return editor_;
 }
 
-int TSpinEdit::clamped(int v) const
+int TSpinEdit::Clamped(int v) const
 {
     if (min_ == max_)
         return v;
@@ -181,14 +181,14 @@ int TSpinEdit::clamped(int v) const
     return v;
 }
 
-void TSpinEdit::step(int delta)
+void TSpinEdit::Step(int delta)
 {
     // Saturates rather than wrapping around at the ends of int.
     const qint64 next = qint64(value()) + delta;
     setValue(int(std::clamp<qint64>(next, INT_MIN, INT_MAX)));
 }
 
-bool TSpinEdit::refusesKey(const QKeyEvent& key) const
+bool TSpinEdit::RefusesKey(const QKeyEvent& key) const
 {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         return true;
@@ -214,10 +214,10 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
-            step(key.key() == Qt::Key_Up ? +1 : -1);
+            Step(key.key() == Qt::Key_Up ? +1 : -1);
             return true;
         }
-        if (refusesKey(key)) {
+        if (RefusesKey(key)) {
             Beep();
             return true;
         }
@@ -225,7 +225,7 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
         // Only a move to another control of ours counts, not the window losing activation.
         const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
         const int v = value();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && clamped(v) != v)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && Clamped(v) != v)
             setValue(v);
     }
     return QWidget::eventFilter(watched, event);

@@ -55,9 +55,9 @@ protected:
 private:
     class LengthLimit;
 
-    int clamped(int v) const;
-    void step(int delta);
-    bool refusesKey(const QKeyEvent& key) const;
+    int Clamped(int v) const;
+    void Step(int delta);
+    bool RefusesKey(const QKeyEvent& key) const;
 
     QLineEdit* editor_;
     LengthLimit* limit_;

@@ -26,7 +26,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
-    int get() const { return fd_; }
+    int Get() const { return fd_; }
     bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
 private:
@@ -152,7 +152,7 @@ Outcome ReplaceViaTemporary(const std::string& path, const Original* original, s
     // The rename is durable only once the folder is flushed. Some file systems cannot flush a
     // folder (EINVAL); the others report a real failure.
     Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL)
+    if (dir.Get() >= 0 && ::fsync(dir.Get()) != 0 && errno != EINVAL)
         return Outcome::Failed;
     return Outcome::Done;
 }
@@ -160,21 +160,21 @@ Outcome ReplaceViaTemporary(const std::string& path, const Original* original, s
 bool RewriteInPlace(const std::string& path, const Original& original, std::string_view bytes)
 {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (file.get() < 0)
+    if (file.Get() < 0)
         return false;
     const off_t oldSize = static_cast<off_t>(original.bytes.size());
     const off_t newSize = static_cast<off_t>(bytes.size());
     // Reserve the growth first, so that a full disk refuses before any byte changes.
-    if (newSize > oldSize && ::posix_fallocate(file.get(), oldSize, newSize - oldSize) != 0) {
-        const int partReservationDropped = ::ftruncate(file.get(), oldSize);
+    if (newSize > oldSize && ::posix_fallocate(file.Get(), oldSize, newSize - oldSize) != 0) {
+        const int partReservationDropped = ::ftruncate(file.Get(), oldSize);
         (void)partReservationDropped;
         return false;
     }
     std::size_t same = 0;
     while (same < bytes.size() && same < original.bytes.size() && bytes[same] == original.bytes[same])
         ++same;
-    return WriteAll(file.get(), bytes.substr(same), static_cast<off_t>(same))
-           && (newSize >= oldSize || ::ftruncate(file.get(), newSize) == 0) && ::fsync(file.get()) == 0 && file.Close();
+    return WriteAll(file.Get(), bytes.substr(same), static_cast<off_t>(same))
+           && (newSize >= oldSize || ::ftruncate(file.Get(), newSize) == 0) && ::fsync(file.Get()) == 0 && file.Close();
 }
 
 }  // namespace
@@ -185,8 +185,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     std::string bytes;
-    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)
-        || !ReadAll(file.get(), static_cast<std::size_t>(st.st_size), bytes))
+    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)
+        || !ReadAll(file.Get(), static_cast<std::size_t>(st.st_size), bytes))
         return std::nullopt;
     return bytes;
 }
@@ -199,11 +199,11 @@ bool UpdateFile(const std::string& path, const std::function<std::string(std::st
 
     std::optional<Original> original;
     Descriptor file(::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    if (file.get() >= 0) {
+    if (file.Get() >= 0) {
         original.emplace();
-        if (::fstat(file.get(), &original->st) != 0 || !S_ISREG(original->st.st_mode)
+        if (::fstat(file.Get(), &original->st) != 0 || !S_ISREG(original->st.st_mode)
             || !IsWritable(*target, original->st)
-            || !ReadAll(file.get(), static_cast<std::size_t>(original->st.st_size), original->bytes))
+            || !ReadAll(file.Get(), static_cast<std::size_t>(original->st.st_size), original->bytes))
             return false;
         file.Close();
     } else if (errno != ENOENT) {

@@ -10,10 +10,10 @@ namespace gauge_art {
 
 // The canvas as a Windows BMP file: BITMAPFILEHEADER, BITMAPINFOHEADER with 8 bits per pixel and
 // 256 palette entries (unused ones zero), no compression, rows bottom-up padded to 4 bytes.
-std::vector<std::uint8_t> encodeBmp(const Canvas& canvas);
+std::vector<std::uint8_t> EncodeBmp(const Canvas& canvas);
 
 // Writes encodeBmp(canvas) to path, replacing the file. Throws std::runtime_error naming the path
 // when the file cannot be opened or fully written.
-void writeBmp(const std::filesystem::path& path, const Canvas& canvas);
+void WriteBmp(const std::filesystem::path& path, const Canvas& canvas);
 
 }  // namespace gauge_art

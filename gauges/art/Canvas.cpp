@@ -16,16 +16,16 @@ Canvas::Canvas(int width, int height, Rgb fill)
 {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("canvas sides must be positive");
-    pixels_.assign(static_cast<std::size_t>(width) * height, indexOf(fill));
+    pixels_.assign(static_cast<std::size_t>(width) * height, IndexOf(fill));
 }
 
-void Canvas::set(int x, int y, Rgb colour)
+void Canvas::Set(int x, int y, Rgb colour)
 {
-    if (contains(x, y))
-        pixels_[static_cast<std::size_t>(y) * width_ + x] = indexOf(colour);
+    if (Contains(x, y))
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = IndexOf(colour);
 }
 
-std::uint8_t Canvas::indexOf(Rgb colour)
+std::uint8_t Canvas::IndexOf(Rgb colour)
 {
     if (colour == lastColour_)
         return lastIndex_;

@@ -20,23 +20,23 @@ public:
     // Throws std::invalid_argument unless both sides are positive.
     Canvas(int width, int height, Rgb fill);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
     // Pixels outside the canvas are silently clipped, so shapes may overhang the edges.
     // Throws std::length_error when a 257th distinct colour is drawn.
-    void set(int x, int y, Rgb colour);
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void Set(int x, int y, Rgb colour);
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     // Both require contains(x, y).
-    std::uint8_t indexAt(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    Rgb at(int x, int y) const { return palette_[indexAt(x, y)]; }
+    std::uint8_t IndexAt(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    Rgb At(int x, int y) const { return palette_[IndexAt(x, y)]; }
 
     // The colours in use, at most 256.
-    const std::vector<Rgb>& palette() const { return palette_; }
+    const std::vector<Rgb>& Palette() const { return palette_; }
 
 private:
-    std::uint8_t indexOf(Rgb colour);
+    std::uint8_t IndexOf(Rgb colour);
 
     int width_;
     int height_;

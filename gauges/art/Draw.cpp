@@ -11,42 +11,42 @@ namespace {
 // Calls inside(dx, dy) for every pixel of the square of radius r around (cx, cy) on the canvas and
 // paints those it accepts; dx, dy are the offsets of the pixel from the centre.
 template <typename Inside>
-void fillAround(Canvas& canvas, int cx, int cy, int r, Rgb colour, Inside inside)
+void FillAround(Canvas& canvas, int cx, int cy, int r, Rgb colour, Inside inside)
 {
-    for (int y = std::max(0, cy - r); y <= std::min(canvas.height() - 1, cy + r); ++y)
-        for (int x = std::max(0, cx - r); x <= std::min(canvas.width() - 1, cx + r); ++x)
+    for (int y = std::max(0, cy - r); y <= std::min(canvas.Height() - 1, cy + r); ++y)
+        for (int x = std::max(0, cx - r); x <= std::min(canvas.Width() - 1, cx + r); ++x)
             if (inside(x - cx, y - cy))
-                canvas.set(x, y, colour);
+                canvas.Set(x, y, colour);
 }
 
 // Whether an offset of squared length d2 is within radius r + 1/2: d2 <= r^2 + r + 1/4.
-bool withinRadius(std::int64_t d2, int r)
+bool WithinRadius(std::int64_t d2, int r)
 {
     return r >= 0 && d2 <= std::int64_t{r} * r + r;
 }
 
 }  // namespace
 
-void fillRect(Canvas& canvas, int x, int y, int w, int h, Rgb colour)
+void FillRect(Canvas& canvas, int x, int y, int w, int h, Rgb colour)
 {
-    for (int row = std::max(0, y); row < std::min(canvas.height(), y + h); ++row)
-        for (int col = std::max(0, x); col < std::min(canvas.width(), x + w); ++col)
-            canvas.set(col, row, colour);
+    for (int row = std::max(0, y); row < std::min(canvas.Height(), y + h); ++row)
+        for (int col = std::max(0, x); col < std::min(canvas.Width(), x + w); ++col)
+            canvas.Set(col, row, colour);
 }
 
-void drawBevel(Canvas& canvas, int x, int y, int w, int h, int thickness, Rgb light, Rgb dark)
+void DrawBevel(Canvas& canvas, int x, int y, int w, int h, int thickness, Rgb light, Rgb dark)
 {
     for (int i = 0; i < thickness; ++i) {
         // Each ring of the frame: light top row and left column, dark bottom row and right column.
         const int left = x + i, top = y + i, right = x + w - 1 - i, bottom = y + h - 1 - i;
-        fillRect(canvas, left, top, right - left, 1, light);
-        fillRect(canvas, left, top + 1, 1, bottom - top, light);
-        fillRect(canvas, left + 1, bottom, right - left, 1, dark);
-        fillRect(canvas, right, top, 1, bottom - top, dark);
+        FillRect(canvas, left, top, right - left, 1, light);
+        FillRect(canvas, left, top + 1, 1, bottom - top, light);
+        FillRect(canvas, left + 1, bottom, right - left, 1, dark);
+        FillRect(canvas, right, top, 1, bottom - top, dark);
     }
 }
 
-void fillPolygon(Canvas& canvas, std::span<const Point> corners, Rgb colour)
+void FillPolygon(Canvas& canvas, std::span<const Point> corners, Rgb colour)
 {
     if (corners.size() < 3)
         return;
@@ -56,9 +56,9 @@ void fillPolygon(Canvas& canvas, std::span<const Point> corners, Rgb colour)
         maxY = std::max(maxY, p.y);
     }
     // Work in half pixels so that pixel centres, (2x + 1, 2y + 1), are whole numbers.
-    for (int y = std::max(0, minY); y < std::min(canvas.height(), maxY); ++y) {
+    for (int y = std::max(0, minY); y < std::min(canvas.Height(), maxY); ++y) {
         const std::int64_t py = 2 * std::int64_t{y} + 1;
-        for (int x = 0; x < canvas.width(); ++x) {
+        for (int x = 0; x < canvas.Width(); ++x) {
             const std::int64_t px = 2 * std::int64_t{x} + 1;
             bool inside = false;
             for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
@@ -73,17 +73,17 @@ void fillPolygon(Canvas& canvas, std::span<const Point> corners, Rgb colour)
                     inside = !inside;
             }
             if (inside)
-                canvas.set(x, y, colour);
+                canvas.Set(x, y, colour);
         }
     }
 }
 
-void drawLine(Canvas& canvas, Point a, Point b, int width, Rgb colour)
+void DrawLine(Canvas& canvas, Point a, Point b, int width, Rgb colour)
 {
     const std::int64_t ux = b.x - a.x, uy = b.y - a.y;
     const std::int64_t length2 = ux * ux + uy * uy;
     const int reach = width + std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-    fillAround(canvas, a.x, a.y, reach, colour, [&](int dx, int dy) {
+    FillAround(canvas, a.x, a.y, reach, colour, [&](int dx, int dy) {
         if (length2 == 0)
             return 4 * (std::int64_t{dx} * dx + std::int64_t{dy} * dy) <= std::int64_t{width} * width;
         const std::int64_t along = dx * ux + dy * uy;
@@ -93,38 +93,38 @@ void drawLine(Canvas& canvas, Point a, Point b, int width, Rgb colour)
     });
 }
 
-void fillDisc(Canvas& canvas, int cx, int cy, int r, Rgb colour)
+void FillDisc(Canvas& canvas, int cx, int cy, int r, Rgb colour)
 {
-    fillRing(canvas, cx, cy, -1, r, colour);
+    FillRing(canvas, cx, cy, -1, r, colour);
 }
 
-void fillRing(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Rgb colour)
+void FillRing(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Rgb colour)
 {
-    fillAround(canvas, cx, cy, rOuter, colour, [&](int dx, int dy) {
+    FillAround(canvas, cx, cy, rOuter, colour, [&](int dx, int dy) {
         const std::int64_t d2 = std::int64_t{dx} * dx + std::int64_t{dy} * dy;
-        return withinRadius(d2, rOuter) && !withinRadius(d2, rInner);
+        return WithinRadius(d2, rOuter) && !WithinRadius(d2, rInner);
     });
 }
 
-void fillRingSector(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Angle first, Angle last, Rgb colour)
+void FillRingSector(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Angle first, Angle last, Rgb colour)
 {
     const Angle sweep = last - first;
-    fillAround(canvas, cx, cy, rOuter, colour, [&](int dx, int dy) {
+    FillAround(canvas, cx, cy, rOuter, colour, [&](int dx, int dy) {
         const std::int64_t d2 = std::int64_t{dx} * dx + std::int64_t{dy} * dy;
-        return withinRadius(d2, rOuter) && !withinRadius(d2, rInner)
-               && static_cast<Angle>(angleOf(dx, dy) - first) <= sweep;
+        return WithinRadius(d2, rOuter) && !WithinRadius(d2, rInner)
+               && static_cast<Angle>(AngleOf(dx, dy) - first) <= sweep;
     });
 }
 
-void drawScrewHead(Canvas& canvas, int cx, int cy, int r, Angle slot)
+void DrawScrewHead(Canvas& canvas, int cx, int cy, int r, Angle slot)
 {
     constexpr Rgb kRim{60, 60, 64}, kHead{150, 150, 156}, kShine{205, 205, 210}, kSlot{40, 40, 44};
-    fillDisc(canvas, cx, cy, r, kRim);
-    fillDisc(canvas, cx, cy, r - 1, kHead);
-    const Offset shine = polar(kQuarterTurn + kQuarterTurn / 2, r / 2);
-    canvas.set(cx + shine.x, cy + shine.y, kShine);
-    const Offset end = polar(slot, r - 1);
-    drawLine(canvas, {cx - end.x, cy - end.y}, {cx + end.x, cy + end.y}, 1, kSlot);
+    FillDisc(canvas, cx, cy, r, kRim);
+    FillDisc(canvas, cx, cy, r - 1, kHead);
+    const Offset shine = Polar(kQuarterTurn + kQuarterTurn / 2, r / 2);
+    canvas.Set(cx + shine.x, cy + shine.y, kShine);
+    const Offset end = Polar(slot, r - 1);
+    DrawLine(canvas, {cx - end.x, cy - end.y}, {cx + end.x, cy + end.y}, 1, kSlot);
 }
 
 }  // namespace gauge_art

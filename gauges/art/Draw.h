@@ -14,32 +14,32 @@ struct Point {
 };
 
 // The w x h pixels from (x, y); nothing when w or h is not positive.
-void fillRect(Canvas& canvas, int x, int y, int w, int h, Rgb colour);
+void FillRect(Canvas& canvas, int x, int y, int w, int h, Rgb colour);
 
 // A frame `thickness` pixels wide inside the rectangle: `light` on the top and left sides, `dark`
 // on the bottom and right, meeting on the diagonal of each corner they share. Raised with a light
 // top-left, sunken with a dark one.
-void drawBevel(Canvas& canvas, int x, int y, int w, int h, int thickness, Rgb light, Rgb dark);
+void DrawBevel(Canvas& canvas, int x, int y, int w, int h, int thickness, Rgb light, Rgb dark);
 
 // The pixels whose centres lie inside the polygon (even-odd rule). Corners are given on the pixel
 // grid lines: the corner (x, y) is the top-left corner of pixel (x, y), so the square
 // (0,0) (2,0) (2,2) (0,2) covers exactly four pixels.
-void fillPolygon(Canvas& canvas, std::span<const Point> corners, Rgb colour);
+void FillPolygon(Canvas& canvas, std::span<const Point> corners, Rgb colour);
 
 // A straight stroke between the centres of pixels a and b, `width` pixels across, ends cut square
 // through a and b.
-void drawLine(Canvas& canvas, Point a, Point b, int width, Rgb colour);
+void DrawLine(Canvas& canvas, Point a, Point b, int width, Rgb colour);
 
 // The pixels whose centres lie within radius r + 1/2 of the centre of pixel (cx, cy).
-void fillDisc(Canvas& canvas, int cx, int cy, int r, Rgb colour);
+void FillDisc(Canvas& canvas, int cx, int cy, int r, Rgb colour);
 
 // The pixels a disc of radius rOuter covers and a disc of radius rInner does not.
-void fillRing(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Rgb colour);
+void FillRing(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Rgb colour);
 
 // The part of that ring turning counter-clockwise from direction `first` to direction `last`.
-void fillRingSector(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Angle first, Angle last, Rgb colour);
+void FillRingSector(Canvas& canvas, int cx, int cy, int rInner, int rOuter, Angle first, Angle last, Rgb colour);
 
 // A round slotted screw head of radius r centred on pixel (cx, cy), its slot at `slot`.
-void drawScrewHead(Canvas& canvas, int cx, int cy, int r, Angle slot);
+void DrawScrewHead(Canvas& canvas, int cx, int cy, int r, Angle slot);
 
 }  // namespace gauge_art

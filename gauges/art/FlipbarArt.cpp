@@ -22,7 +22,7 @@ constexpr int kCut = 4;  // the corners are cut off at 45 degrees, this many pix
 constexpr int kLampX = 47, kLampY = 13, kLampWidth = 27, kLampHeight = 6;
 
 // An octagon: the rectangle (x, y, w, h) with its corners cut c pixels along each side.
-std::array<Point, 8> cutRectangle(int x, int y, int w, int h, int c)
+std::array<Point, 8> CutRectangle(int x, int y, int w, int h, int c)
 {
     return {{{x + c, y},
              {x + w - c, y},
@@ -34,39 +34,39 @@ std::array<Point, 8> cutRectangle(int x, int y, int w, int h, int c)
              {x, y + c}}};
 }
 
-void drawButton(Canvas& canvas, int x)
+void DrawButton(Canvas& canvas, int x)
 {
-    fillPolygon(canvas, cutRectangle(x, 0, kButtonWidth, kButtonHeight, kCut), kOutline);
+    FillPolygon(canvas, CutRectangle(x, 0, kButtonWidth, kButtonHeight, kCut), kOutline);
     // Inset by the outline's width; along the 45-degree cuts that moves each corner about one pixel
     // less than the straight sides, which keeps the cut edges as thick as the others.
     const int d = kOutlineWidth;
-    fillPolygon(canvas, cutRectangle(x + d, d, kButtonWidth - 2 * d, kButtonHeight - 2 * d, kCut - 1), kFace);
+    FillPolygon(canvas, CutRectangle(x + d, d, kButtonWidth - 2 * d, kButtonHeight - 2 * d, kCut - 1), kFace);
 }
 
 }  // namespace
 
-Canvas drawFlipbarPanel()
+Canvas DrawFlipbarPanel()
 {
     constexpr TextStyle kLettering{};
     constexpr int kAutoStartX = 0, kFuelX = 42;
     Canvas canvas(79, 24, kBlack);
 
-    drawButton(canvas, kAutoStartX);
-    drawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 4, "AUTO", kLettering, kWhite);
-    drawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 13, "START", kLettering, kWhite);
+    DrawButton(canvas, kAutoStartX);
+    DrawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 4, "AUTO", kLettering, kWhite);
+    DrawTextCentred(canvas, kAutoStartX + kButtonWidth / 2, 13, "START", kLettering, kWhite);
 
-    drawButton(canvas, kFuelX);
-    drawTextCentred(canvas, kFuelX + kButtonWidth / 2, 4, "FUEL", kLettering, kWhite);
-    fillRect(canvas, kLampX, kLampY, kLampWidth, kLampHeight, kOutline);
+    DrawButton(canvas, kFuelX);
+    DrawTextCentred(canvas, kFuelX + kButtonWidth / 2, 4, "FUEL", kLettering, kWhite);
+    FillRect(canvas, kLampX, kLampY, kLampWidth, kLampHeight, kOutline);
     return canvas;
 }
 
-Canvas drawFlipbarLampDark()
+Canvas DrawFlipbarLampDark()
 {
     return Canvas(kLampWidth, kLampHeight, kBlack);
 }
 
-Canvas drawFlipbarLampLit()
+Canvas DrawFlipbarLampLit()
 {
     return Canvas(kLampWidth, kLampHeight, kLampLit);
 }

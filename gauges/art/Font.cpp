@@ -63,7 +63,7 @@ constexpr Glyph kGlyphs[] = {
 // Rows that take the extra pixels of a height between multiples of 7, most important first.
 constexpr std::array<int, kRows> kGrowthOrder = {0, 6, 3, 1, 5, 2, 4};
 
-const Glyph& glyphOf(char ch)
+const Glyph& GlyphOf(char ch)
 {
     for (const Glyph& g : kGlyphs)
         if (g.ch == ch)
@@ -71,13 +71,13 @@ const Glyph& glyphOf(char ch)
     throw std::invalid_argument(std::string("character outside the font: '") + ch + "'");
 }
 
-void checkStyle(const TextStyle& style)
+void CheckStyle(const TextStyle& style)
 {
     if (style.scaleX < 1 || style.height < kRows || style.spacing < 0)
         throw std::invalid_argument("text style outside the font's limits");
 }
 
-std::array<int, kRows> rowHeights(int height)
+std::array<int, kRows> RowHeights(int height)
 {
     std::array<int, kRows> heights;
     heights.fill(height / kRows);
@@ -88,36 +88,36 @@ std::array<int, kRows> rowHeights(int height)
 
 }  // namespace
 
-int textWidth(std::string_view text, const TextStyle& style)
+int TextWidth(std::string_view text, const TextStyle& style)
 {
-    checkStyle(style);
+    CheckStyle(style);
     int width = 0;
     for (char ch : text)
-        width += static_cast<int>(glyphOf(ch).rows[0].size()) * style.scaleX + style.spacing;
+        width += static_cast<int>(GlyphOf(ch).rows[0].size()) * style.scaleX + style.spacing;
     return text.empty() ? 0 : width - style.spacing;
 }
 
-void drawText(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Rgb colour)
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Rgb colour)
 {
-    checkStyle(style);
-    const std::array<int, kRows> heights = rowHeights(style.height);
+    CheckStyle(style);
+    const std::array<int, kRows> heights = RowHeights(style.height);
     for (char ch : text) {
-        const Glyph& glyph = glyphOf(ch);
+        const Glyph& glyph = GlyphOf(ch);
         int top = y;
         for (int row = 0; row < kRows; ++row) {
             const std::string_view cells = glyph.rows[row];
             for (std::size_t col = 0; col < cells.size(); ++col)
                 if (cells[col] == '#')
-                    fillRect(canvas, x + static_cast<int>(col) * style.scaleX, top, style.scaleX, heights[row], colour);
+                    FillRect(canvas, x + static_cast<int>(col) * style.scaleX, top, style.scaleX, heights[row], colour);
             top += heights[row];
         }
         x += static_cast<int>(glyph.rows[0].size()) * style.scaleX + style.spacing;
     }
 }
 
-void drawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style, Rgb colour)
+void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style, Rgb colour)
 {
-    drawText(canvas, centreX - (textWidth(text, style) - 1) / 2, y, text, style, colour);
+    DrawText(canvas, centreX - (TextWidth(text, style) - 1) / 2, y, text, style, colour);
 }
 
 }  // namespace gauge_art

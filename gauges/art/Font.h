@@ -18,11 +18,11 @@ struct TextStyle {
 // (top, bottom, middle) grow first; at 7k every row is k pixels tall.
 //
 // Both throw std::invalid_argument for a character outside the font or a style outside its limits.
-int textWidth(std::string_view text, const TextStyle& style);
+int TextWidth(std::string_view text, const TextStyle& style);
 // Draws text with its top-left corner at (x, y).
-void drawText(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Rgb colour);
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Rgb colour);
 
 // Draws text with its top edge at y, centred on column centreX (an odd leftover pixel goes right).
-void drawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style, Rgb colour);
+void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, const TextStyle& style, Rgb colour);
 
 }  // namespace gauge_art

@@ -42,7 +42,7 @@ struct KnobColours {
     Rgb light, face, dark, grip;
 };
 
-Canvas drawKnob(const KnobColours& c)
+Canvas DrawKnob(const KnobColours& c)
 {
     constexpr std::array<Rgb, kShaftWidth> kShaft = {
         {{80, 80, 84}, {140, 140, 146}, {190, 190, 196}, {160, 160, 166}, {115, 115, 120}, {70, 70, 74}}};
@@ -50,114 +50,114 @@ Canvas drawKnob(const KnobColours& c)
 
     Canvas canvas(kKnobWidth, kKnobHeight, kBlack);
     // The cap: its first row lacks the two corner pixels, which rounds it off.
-    fillRect(canvas, 1, 0, kKnobWidth - 2, 1, c.light);
-    fillRect(canvas, 0, 1, kKnobWidth, kCapRows - 1, c.face);
-    drawBevel(canvas, 0, 1, kKnobWidth, kCapRows - 1, 2, c.light, c.dark);
+    FillRect(canvas, 1, 0, kKnobWidth - 2, 1, c.light);
+    FillRect(canvas, 0, 1, kKnobWidth, kCapRows - 1, c.face);
+    DrawBevel(canvas, 0, 1, kKnobWidth, kCapRows - 1, 2, c.light, c.dark);
     // Grip ridges across the face, each with a lit lower edge.
     for (int row = 6; row <= 26; row += 4) {
-        fillRect(canvas, 3, row, kKnobWidth - 6, 2, c.grip);
-        fillRect(canvas, 3, row + 2, kKnobWidth - 6, 1, c.light);
+        FillRect(canvas, 3, row, kKnobWidth - 6, 2, c.grip);
+        FillRect(canvas, 3, row + 2, kKnobWidth - 6, 1, c.light);
     }
     // The neck, two columns narrower on each side.
-    fillRect(canvas, 2, kCapRows, kKnobWidth - 4, kNeckRows, c.dark);
+    FillRect(canvas, 2, kCapRows, kKnobWidth - 4, kNeckRows, c.dark);
     for (int i = 0; i < kShaftWidth; ++i)
-        fillRect(canvas, kShaftX + i, kHeadRows, 1, kKnobHeight - kHeadRows, kShaft[i]);
+        FillRect(canvas, kShaftX + i, kHeadRows, 1, kKnobHeight - kHeadRows, kShaft[i]);
     return canvas;
 }
 
-void drawSlot(Canvas& canvas, int knobX)
+void DrawSlot(Canvas& canvas, int knobX)
 {
     const int x = knobX + kShaftX;
-    fillRect(canvas, x, kSlotTop, kShaftWidth, kSlotBottom - kSlotTop + 1, kSlot);
-    drawBevel(canvas, x, kSlotTop, kShaftWidth, kSlotBottom - kSlotTop + 1, 1, kSlotShadow, kSlotLit);
+    FillRect(canvas, x, kSlotTop, kShaftWidth, kSlotBottom - kSlotTop + 1, kSlot);
+    DrawBevel(canvas, x, kSlotTop, kShaftWidth, kSlotBottom - kSlotTop + 1, 1, kSlotShadow, kSlotLit);
 }
 
-int plateLeft(const std::array<int, 4>& knobX)
+int PlateLeft(const std::array<int, 4>& knobX)
 {
     return knobX.front() - kPlateMargin;
 }
-int plateRight(const std::array<int, 4>& knobX)
+int PlateRight(const std::array<int, 4>& knobX)
 {
     return knobX.back() + kKnobWidth + kPlateMargin;
 }
 
 // A group of four levers: its sunken plate, slots, name above and slot numbers 1 to 4.
-void drawGroup(Canvas& canvas, const std::array<int, 4>& knobX, std::string_view name)
+void DrawGroup(Canvas& canvas, const std::array<int, 4>& knobX, std::string_view name)
 {
-    const int left = plateLeft(knobX), right = plateRight(knobX);
-    fillRect(canvas, left, kPlateTop, right - left, kPlateHeight, kPlate);
-    drawBevel(canvas, left, kPlateTop, right - left, kPlateHeight, 1, kPanelDark, kPanelLight);
-    drawTextCentred(canvas, (left + right) / 2, 6, name, kGroupStyle, kLettering);
+    const int left = PlateLeft(knobX), right = PlateRight(knobX);
+    FillRect(canvas, left, kPlateTop, right - left, kPlateHeight, kPlate);
+    DrawBevel(canvas, left, kPlateTop, right - left, kPlateHeight, 1, kPanelDark, kPanelLight);
+    DrawTextCentred(canvas, (left + right) / 2, 6, name, kGroupStyle, kLettering);
     for (std::size_t i = 0; i < knobX.size(); ++i) {
-        drawSlot(canvas, knobX[i]);
+        DrawSlot(canvas, knobX[i]);
         const char number[] = {static_cast<char>('1' + i), '\0'};
-        drawTextCentred(canvas, knobX[i] + kKnobWidth / 2, 24, number, kSmallStyle, kLettering);
+        DrawTextCentred(canvas, knobX[i] + kKnobWidth / 2, 24, number, kSmallStyle, kLettering);
     }
 }
 
 // The mixture lock: a short lever in a sunken recess between the propeller and mixture groups.
-void drawMixtureLock(Canvas& canvas)
+void DrawMixtureLock(Canvas& canvas)
 {
     constexpr int kX = 190, kY = 96, kW = 48, kH = 40;
     constexpr Rgb kRecess{30, 31, 34}, kLever{172, 172, 178}, kLeverEdge{96, 96, 102}, kPivot{70, 70, 76};
     constexpr Rgb kGrip{150, 30, 30};
-    fillRect(canvas, kX, kY, kW, kH, kRecess);
-    drawBevel(canvas, kX, kY, kW, kH, 2, kPanelDark, kPanelLight);
+    FillRect(canvas, kX, kY, kW, kH, kRecess);
+    DrawBevel(canvas, kX, kY, kW, kH, 2, kPanelDark, kPanelLight);
     const Point pivot{kX + 12, kY + kH / 2}, end{kX + kW - 12, kY + 10};
-    drawLine(canvas, pivot, end, 6, kLeverEdge);
-    drawLine(canvas, pivot, end, 4, kLever);
-    fillDisc(canvas, end.x, end.y, 5, kLeverEdge);
-    fillDisc(canvas, end.x, end.y, 4, kGrip);
-    fillDisc(canvas, pivot.x, pivot.y, 5, kLeverEdge);
-    fillDisc(canvas, pivot.x, pivot.y, 3, kPivot);
-    drawTextCentred(canvas, kX + kW / 2, kY + kH + 6, "MIXTURE", kSmallStyle, kLettering);
-    drawTextCentred(canvas, kX + kW / 2, kY + kH + 15, "LOCK", kSmallStyle, kLettering);
+    DrawLine(canvas, pivot, end, 6, kLeverEdge);
+    DrawLine(canvas, pivot, end, 4, kLever);
+    FillDisc(canvas, end.x, end.y, 5, kLeverEdge);
+    FillDisc(canvas, end.x, end.y, 4, kGrip);
+    FillDisc(canvas, pivot.x, pivot.y, 5, kLeverEdge);
+    FillDisc(canvas, pivot.x, pivot.y, 3, kPivot);
+    DrawTextCentred(canvas, kX + kW / 2, kY + kH + 6, "MIXTURE", kSmallStyle, kLettering);
+    DrawTextCentred(canvas, kX + kW / 2, kY + kH + 15, "LOCK", kSmallStyle, kLettering);
 }
 
 }  // namespace
 
-Canvas drawLevbankPanel()
+Canvas DrawLevbankPanel()
 {
     constexpr int kWidth = 600, kHeight = 251;
     constexpr int kUnderY = 220;  // the markings under the groups
     Canvas canvas(kWidth, kHeight, kPanel);
-    drawBevel(canvas, 0, 0, kWidth, kHeight, 3, kPanelLight, kPanelDark);
+    DrawBevel(canvas, 0, 0, kWidth, kHeight, 3, kPanelLight, kPanelDark);
 
-    drawGroup(canvas, kPropellerX, "PROP");
-    drawGroup(canvas, kMixtureX, "MIXTURE");
-    drawGroup(canvas, kThrottleX, "THROTTLE");
+    DrawGroup(canvas, kPropellerX, "PROP");
+    DrawGroup(canvas, kMixtureX, "MIXTURE");
+    DrawGroup(canvas, kThrottleX, "THROTTLE");
 
-    const auto centre = [](const std::array<int, 4>& knobX) { return (plateLeft(knobX) + plateRight(knobX)) / 2; };
-    drawTextCentred(canvas, centre(kPropellerX), kUnderY, "FEATHER", kUnderStyle, kLettering);
-    drawTextCentred(canvas, centre(kMixtureX), kUnderY, "IDLE CUTOFF", kUnderStyle, kLettering);
+    const auto centre = [](const std::array<int, 4>& knobX) { return (PlateLeft(knobX) + PlateRight(knobX)) / 2; };
+    DrawTextCentred(canvas, centre(kPropellerX), kUnderY, "FEATHER", kUnderStyle, kLettering);
+    DrawTextCentred(canvas, centre(kMixtureX), kUnderY, "IDLE CUTOFF", kUnderStyle, kLettering);
     // RICH stands left of the mixture slots' upper ends, OPEN and CLOSE right of the throttle slots' ends.
-    const int richX = plateLeft(kMixtureX) - kMarkGap - textWidth("RICH", kSmallStyle);
-    drawText(canvas, richX, kSlotTop + 4, "RICH", kSmallStyle, kLettering);
-    drawText(canvas, plateRight(kThrottleX) + kMarkGap, kSlotTop + 4, "OPEN", kSmallStyle, kLettering);
-    drawText(canvas, plateRight(kThrottleX) + kMarkGap, kSlotBottom - 10, "CLOSE", kSmallStyle, kLettering);
+    const int richX = PlateLeft(kMixtureX) - kMarkGap - TextWidth("RICH", kSmallStyle);
+    DrawText(canvas, richX, kSlotTop + 4, "RICH", kSmallStyle, kLettering);
+    DrawText(canvas, PlateRight(kThrottleX) + kMarkGap, kSlotTop + 4, "OPEN", kSmallStyle, kLettering);
+    DrawText(canvas, PlateRight(kThrottleX) + kMarkGap, kSlotBottom - 10, "CLOSE", kSmallStyle, kLettering);
 
-    drawMixtureLock(canvas);
+    DrawMixtureLock(canvas);
 
     const Angle slots[] = {kQuarterTurn / 3, kQuarterTurn * 5 / 4, kQuarterTurn * 2 / 3, kQuarterTurn / 7};
     const Point screws[] = {{12, 12}, {kWidth - 13, 12}, {12, kHeight - 13}, {kWidth - 13, kHeight - 13}};
     for (int i = 0; i < 4; ++i)
-        drawScrewHead(canvas, screws[i].x, screws[i].y, 5, slots[i]);
+        DrawScrewHead(canvas, screws[i].x, screws[i].y, 5, slots[i]);
     return canvas;
 }
 
-Canvas drawLevbankThrottleKnob()
+Canvas DrawLevbankThrottleKnob()
 {
-    return drawKnob({.light = {200, 200, 204}, .face = {138, 138, 142}, .dark = {66, 66, 70}, .grip = {18, 18, 20}});
+    return DrawKnob({.light = {200, 200, 204}, .face = {138, 138, 142}, .dark = {66, 66, 70}, .grip = {18, 18, 20}});
 }
 
-Canvas drawLevbankPropellerKnob()
+Canvas DrawLevbankPropellerKnob()
 {
-    return drawKnob({.light = {130, 165, 255}, .face = {40, 82, 206}, .dark = {16, 34, 104}, .grip = {10, 22, 72}});
+    return DrawKnob({.light = {130, 165, 255}, .face = {40, 82, 206}, .dark = {16, 34, 104}, .grip = {10, 22, 72}});
 }
 
-Canvas drawLevbankMixtureKnob()
+Canvas DrawLevbankMixtureKnob()
 {
-    return drawKnob({.light = {255, 130, 120}, .face = {204, 32, 28}, .dark = {104, 12, 10}, .grip = {64, 4, 4}});
+    return DrawKnob({.light = {255, 130, 120}, .face = {204, 32, 28}, .dark = {104, 12, 10}, .grip = {64, 4, 4}});
 }
 
 }  // namespace gauge_art

@@ -10,31 +10,31 @@ namespace gauge_art {
 namespace {
 
 constexpr Picture kPictures[] = {
-    {"tempdial", 100, drawTempdialPlate},       {"levbank", 4096, drawLevbankPanel},
-    {"levbank", 8192, drawLevbankThrottleKnob}, {"levbank", 12288, drawLevbankPropellerKnob},
-    {"levbank", 16384, drawLevbankMixtureKnob}, {"flipbar", 4096, drawFlipbarPanel},
-    {"flipbar", 8192, drawFlipbarLampDark},     {"flipbar", 8195, drawFlipbarLampLit},
-    {"hydpress", 4096, drawHydpressDial},       {"hydpress", 8192, drawHydpressNeedle},
+    {"tempdial", 100, DrawTempdialPlate},       {"levbank", 4096, DrawLevbankPanel},
+    {"levbank", 8192, DrawLevbankThrottleKnob}, {"levbank", 12288, DrawLevbankPropellerKnob},
+    {"levbank", 16384, DrawLevbankMixtureKnob}, {"flipbar", 4096, DrawFlipbarPanel},
+    {"flipbar", 8192, DrawFlipbarLampDark},     {"flipbar", 8195, DrawFlipbarLampLit},
+    {"hydpress", 4096, DrawHydpressDial},       {"hydpress", 8192, DrawHydpressNeedle},
 };
 
 }  // namespace
 
-std::span<const Picture> gaugePictures()
+std::span<const Picture> GaugePictures()
 {
     return kPictures;
 }
 
-std::filesystem::path picturePath(const std::filesystem::path& outDir, const Picture& picture)
+std::filesystem::path PicturePath(const std::filesystem::path& outDir, const Picture& picture)
 {
     return outDir / picture.module / (std::to_string(picture.resourceId) + ".bmp");
 }
 
-void writeGaugePictures(const std::filesystem::path& outDir)
+void WriteGaugePictures(const std::filesystem::path& outDir)
 {
     for (const Picture& picture : kPictures) {
-        const std::filesystem::path path = picturePath(outDir, picture);
+        const std::filesystem::path path = PicturePath(outDir, picture);
         std::filesystem::create_directories(path.parent_path());
-        writeBmp(path, picture.draw());
+        WriteBmp(path, picture.draw());
     }
 }
 

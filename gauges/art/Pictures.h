@@ -16,13 +16,13 @@ struct Picture {
 };
 
 // Every bitmap of the four modules, in module order.
-std::span<const Picture> gaugePictures();
+std::span<const Picture> GaugePictures();
 
 // Where a picture's file goes under outDir: <outDir>/<module>/<resourceId>.bmp.
-std::filesystem::path picturePath(const std::filesystem::path& outDir, const Picture& picture);
+std::filesystem::path PicturePath(const std::filesystem::path& outDir, const Picture& picture);
 
 // Draws every picture and writes its BMP file, creating the module folders. Throws
 // std::filesystem::filesystem_error or std::runtime_error when a folder or file cannot be written.
-void writeGaugePictures(const std::filesystem::path& outDir);
+void WriteGaugePictures(const std::filesystem::path& outDir);
 
 }  // namespace gauge_art

@@ -6,7 +6,7 @@
 
 namespace gauge_art {
 
-Canvas drawTempdialPlate()
+Canvas DrawTempdialPlate()
 {
     constexpr int kWidth = 128, kHeight = 59;
     // OUTSIDE fills rows 2 to 13 and AIR TEMP. rows 46 to 56; rows 14 to 45 stay plain plate.
@@ -16,16 +16,16 @@ Canvas drawTempdialPlate()
     constexpr int kScrewInset = 6;  // from the edges to the screws' centres
 
     Canvas canvas(kWidth, kHeight, kBlack);
-    drawTextCentred(canvas, kWidth / 2, 2, "OUTSIDE", kTop, kWhite);
-    drawTextCentred(canvas, kWidth / 2, 46, "AIR TEMP.", kBottom, kWhite);
+    DrawTextCentred(canvas, kWidth / 2, 2, "OUTSIDE", kTop, kWhite);
+    DrawTextCentred(canvas, kWidth / 2, 46, "AIR TEMP.", kBottom, kWhite);
 
     // Each screw sits turned a little differently, as real ones do.
     const int left = kScrewInset, right = kWidth - 1 - kScrewInset;
     const int top = kScrewInset, bottom = kHeight - 1 - kScrewInset;
-    drawScrewHead(canvas, left, top, kScrewRadius, kQuarterTurn / 2);
-    drawScrewHead(canvas, right, top, kScrewRadius, kQuarterTurn / 5);
-    drawScrewHead(canvas, left, bottom, kScrewRadius, kQuarterTurn * 3 / 4);
-    drawScrewHead(canvas, right, bottom, kScrewRadius, kQuarterTurn / 3);
+    DrawScrewHead(canvas, left, top, kScrewRadius, kQuarterTurn / 2);
+    DrawScrewHead(canvas, right, top, kScrewRadius, kQuarterTurn / 5);
+    DrawScrewHead(canvas, left, bottom, kScrewRadius, kQuarterTurn * 3 / 4);
+    DrawScrewHead(canvas, right, bottom, kScrewRadius, kQuarterTurn / 3);
     return canvas;
 }
 

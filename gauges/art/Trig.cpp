@@ -18,7 +18,7 @@ constexpr int kFractionBits = 30;
 
 }  // namespace
 
-Angle angleOf(int dx, int dy)
+Angle AngleOf(int dx, int dy)
 {
     // Work with y pointing up, as the angles do.
     std::int64_t x = std::int64_t{dx} << kFractionBits;
@@ -44,7 +44,7 @@ Angle angleOf(int dx, int dy)
     return static_cast<Angle>(z);
 }
 
-Offset polar(Angle a, int length)
+Offset Polar(Angle a, int length)
 {
     // Rotate into the right half plane first; the iterations reach only about +-99 degrees.
     std::int64_t sign = 1;
@@ -72,7 +72,7 @@ Offset polar(Angle a, int length)
     return {round(sign * x), round(-sign * y)};
 }
 
-Angle between(Angle from, Angle to, int num, int den)
+Angle Between(Angle from, Angle to, int num, int den)
 {
     const auto turn = static_cast<std::int64_t>(static_cast<std::int32_t>(to - from));
     return from + static_cast<Angle>(turn * num / den);

@@ -17,14 +17,14 @@ struct Offset {
 };
 
 // The direction of the canvas offset (dx, dy); (0, 0) gives 0.
-Angle angleOf(int dx, int dy);
+Angle AngleOf(int dx, int dy);
 
 // The canvas offset of length `length` in direction a, each coordinate rounded to the nearest pixel.
 // Requires 0 <= length < 2^20.
-Offset polar(Angle a, int length);
+Offset Polar(Angle a, int length);
 
 // The direction num/den of the way from `from` to `to`, turning through the smaller angle between them.
 // Requires 0 < den and 0 <= num <= den.
-Angle between(Angle from, Angle to, int num, int den);
+Angle Between(Angle from, Angle to, int num, int den);
 
 }  // namespace gauge_art

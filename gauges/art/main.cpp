@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        gauge_art::writeGaugePictures(argv[1]);
+        gauge_art::WriteGaugePictures(argv[1]);
     } catch (const std::exception& e) {
         std::cerr << "gauge_art: " << e.what() << '\n';
         return 1;

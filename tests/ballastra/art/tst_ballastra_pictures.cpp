@@ -20,7 +20,7 @@ private slots:
 
 namespace {
 
-int distinctColours(const QImage& image, const QRect& skip = {})
+int DistinctColours(const QImage& image, const QRect& skip = {})
 {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -30,7 +30,7 @@ int distinctColours(const QImage& image, const QRect& skip = {})
     return int(colours.size());
 }
 
-bool isSeeThrough(QRgb pixel)
+bool IsSeeThrough(QRgb pixel)
 {
     return (pixel & 0xffffffu) == 0;
 }
@@ -58,7 +58,7 @@ void TestPictures::loadsAtItsSize()
     QVERIFY2(!pixmap.isNull(), qPrintable(resource));
     QCOMPARE(pixmap.size(), size);
     // A real drawing, not an empty placeholder: gradients and antialiasing give many shades.
-    QVERIFY(distinctColours(pixmap.toImage()) > 40);
+    QVERIFY(DistinctColours(pixmap.toImage()) > 40);
 }
 
 void TestPictures::gaugeShowsThroughOnlyItsWindow_data()
@@ -80,18 +80,18 @@ void TestPictures::gaugeShowsThroughOnlyItsWindow()
     // The bar fills along the gauge's middle row, and its percentage is written at the centre.
     const int middle = gauge.center().y();
     for (int x = gauge.left(); x <= gauge.right(); ++x)
-        QVERIFY2(isSeeThrough(image.pixel(x, middle)), qPrintable(QStringLiteral("x = %1").arg(x)));
+        QVERIFY2(IsSeeThrough(image.pixel(x, middle)), qPrintable(QStringLiteral("x = %1").arg(x)));
     for (int y = middle - 7; y <= middle + 7; ++y)
-        QVERIFY2(isSeeThrough(image.pixel(gauge.center().x(), y)), qPrintable(QStringLiteral("y = %1").arg(y)));
+        QVERIFY2(IsSeeThrough(image.pixel(gauge.center().x(), y)), qPrintable(QStringLiteral("y = %1").arg(y)));
 
     // Outside the gauge nothing is see-through, else the panel behind would show through holes.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!gauge.contains(x, y))
-                QVERIFY2(!isSeeThrough(image.pixel(x, y)), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                QVERIFY2(!IsSeeThrough(image.pixel(x, y)), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
 
     // Around the window there is a real drawing.
-    QVERIFY(distinctColours(image, gauge) > 200);
+    QVERIFY(DistinctColours(image, gauge) > 200);
 }
 
 void TestPictures::logoStandsOnATransparentGround()
@@ -109,7 +109,7 @@ void TestPictures::logoStandsOnATransparentGround()
 
 void TestPictures::windowIconOffersBothSizes()
 {
-    const QIcon icon = ballastraWindowIcon();
+    const QIcon icon = BallastraWindowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     QVERIFY(sizes.contains(QSize(32, 32)));
     QVERIFY(sizes.contains(QSize(48, 48)));

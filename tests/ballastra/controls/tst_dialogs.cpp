@@ -26,7 +26,7 @@ struct BoxSeen {
     QString defaultButton;
 };
 
-QAbstractButton* buttonLabelled(QMessageBox& box, const QString& label)
+QAbstractButton* ButtonLabelled(QMessageBox& box, const QString& label)
 {
     for (QAbstractButton* button : box.buttons())
         if (button->text() == label)
@@ -35,7 +35,7 @@ QAbstractButton* buttonLabelled(QMessageBox& box, const QString& label)
 }
 
 // Queues, before a box is opened, the reading of what it shows and then answer(box).
-void whenBoxShows(BoxSeen& seen, std::function<void(QMessageBox&)> answer)
+void WhenBoxShows(BoxSeen& seen, std::function<void(QMessageBox&)> answer)
 {
     QTimer::singleShot(0, [&seen, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -55,10 +55,10 @@ void whenBoxShows(BoxSeen& seen, std::function<void(QMessageBox&)> answer)
     });
 }
 
-std::function<void(QMessageBox&)> click(const QString& label)
+std::function<void(QMessageBox&)> Click(const QString& label)
 {
     return [label](QMessageBox& box) {
-        if (QAbstractButton* button = buttonLabelled(box, label))
+        if (QAbstractButton* button = ButtonLabelled(box, label))
             button->click();
     };
 }
@@ -115,9 +115,9 @@ void TestDialogs::confirm_data()
 {
     QTest::addColumn<std::function<void(QMessageBox&)>>("act");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("yes") << click("&Yes") << Answer::Yes;
-    QTest::newRow("no") << click("&No") << Answer::No;
-    QTest::newRow("cancel") << click("Cancel") << Answer::Cancel;
+    QTest::newRow("yes") << Click("&Yes") << Answer::Yes;
+    QTest::newRow("no") << Click("&No") << Answer::No;
+    QTest::newRow("cancel") << Click("Cancel") << Answer::Cancel;
     QTest::newRow("escape key") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
         QTest::keyClick(&box, Qt::Key_Escape);
     }) << Answer::Cancel;
@@ -130,7 +130,7 @@ void TestDialogs::confirm()
     QFETCH(std::function<void(QMessageBox&)>, act);
     QFETCH(Answer, answer);
     BoxSeen seen;
-    whenBoxShows(seen, act);
+    WhenBoxShows(seen, act);
     const Answer given = controls::Confirm(nullptr, "Update aircraft configuration file?");
     QVERIFY(seen.shown);
     QCOMPARE(given, answer);
@@ -144,7 +144,7 @@ void TestDialogs::confirm()
 void TestDialogs::showMessageIsPlain()
 {
     BoxSeen seen;
-    whenBoxShows(seen, click("OK"));
+    WhenBoxShows(seen, Click("OK"));
     controls::ShowMessage(nullptr, "Error: <b>Cant</b> find Aircraft.cfg file !!!");
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, "Ballastra");
@@ -163,7 +163,7 @@ void TestDialogs::guardedReportsEscapedError()
         throw std::runtime_error("Unable to write to .\\Aircraft.cfg");
     }));
     BoxSeen seen;
-    whenBoxShows(seen, click("OK"));
+    WhenBoxShows(seen, Click("OK"));
     bar.setValue(7);  // returns normally once the report is dismissed
     QCOMPARE(reached, QList<int>{7});
     QVERIFY(seen.shown);

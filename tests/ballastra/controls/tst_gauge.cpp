@@ -11,8 +11,8 @@ using controls::TGauge;
 
 namespace {
 
-const QColor navy(0, 0, 128);
-const QColor white(Qt::white);
+const QColor kNavy(0, 0, 128);
+const QColor kWhite(Qt::white);
 
 // Counts the paint events a widget receives.
 struct PaintCounter : QObject {
@@ -33,7 +33,7 @@ struct TextPixels {
     bool onlyNavyAndWhite = true;
 };
 
-TextPixels textOver(const QImage& image, const QRect& area, const QColor& background)
+TextPixels TextOver(const QImage& image, const QRect& area, const QColor& background)
 {
     TextPixels text;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -49,7 +49,7 @@ TextPixels textOver(const QImage& image, const QRect& area, const QColor& backgr
     return text;
 }
 
-int countColour(const QImage& image, const QRect& area, const QColor& colour)
+int CountColour(const QImage& image, const QRect& area, const QColor& colour)
 {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -194,12 +194,12 @@ void TestGauge::paintsFillBorderAndReadableText()
     QCOMPARE(image.pixelColor(101, 39), QColor(Qt::black));
     // A row above the text: the fill covers exactly the percentage of the inner width.
     const QRect top(1, 2, 100, 1);
-    QCOMPARE(countColour(image, top, navy), percent);
-    QCOMPARE(countColour(image, top, white), 100 - percent);
+    QCOMPARE(CountColour(image, top, kNavy), percent);
+    QCOMPARE(CountColour(image, top, kWhite), 100 - percent);
 
     // The text rows: navy writing over the background, white writing over the fill.
-    const TextPixels overFill = textOver(image, QRect(1, 8, percent, 24), navy);
-    const TextPixels overBack = textOver(image, QRect(1 + percent, 8, 100 - percent, 24), white);
+    const TextPixels overFill = TextOver(image, QRect(1, 8, percent, 24), kNavy);
+    const TextPixels overBack = TextOver(image, QRect(1 + percent, 8, 100 - percent, 24), kWhite);
     QVERIFY(overFill.onlyNavyAndWhite);
     QVERIFY(overBack.onlyNavyAndWhite);
     QCOMPARE(overFill.count > 0, percent > 40);

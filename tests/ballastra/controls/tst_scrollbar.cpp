@@ -11,7 +11,7 @@ using controls::TScrollBar;
 
 namespace {
 
-QList<int> positions(const QSignalSpy& spy)
+QList<int> Positions(const QSignalSpy& spy)
 {
     QList<int> seen;
     for (const QList<QVariant>& emission : spy)
@@ -19,7 +19,7 @@ QList<int> positions(const QSignalSpy& spy)
     return seen;
 }
 
-QPoint centreOf(TScrollBar& bar, QStyle::SubControl part)
+QPoint CentreOf(TScrollBar& bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(&bar);
@@ -87,7 +87,7 @@ void TestScrollBar::maximumMovesLargerPosition()
     bar.setMax(max);
     QCOMPARE(bar.maximum(), max);
     QCOMPARE(bar.minimum(), 0);
-    QCOMPARE(positions(spy), changes);
+    QCOMPARE(Positions(spy), changes);
 }
 
 void TestScrollBar::clicksMoveByOne_data()
@@ -111,8 +111,8 @@ void TestScrollBar::clicksMoveByOne()
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QSignalSpy spy(&bar, &QScrollBar::valueChanged);
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SubControl(part)));
-    QCOMPARE(positions(spy), QList<int>{position});
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SubControl(part)));
+    QCOMPARE(Positions(spy), QList<int>{position});
 }
 
 void TestScrollBar::dragChangesOnTheWay()
@@ -123,14 +123,14 @@ void TestScrollBar::dragChangesOnTheWay()
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QSignalSpy spy(&bar, &QScrollBar::valueChanged);
-    const QPoint grip = centreOf(bar, QStyle::SC_ScrollBarSlider);
+    const QPoint grip = CentreOf(bar, QStyle::SC_ScrollBarSlider);
     QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(&bar, grip + QPoint(40, 0));
     const int firstStop = bar.value();
     QVERIFY(firstStop > 0);
     QTest::mouseMove(&bar, grip + QPoint(80, 0));
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, grip + QPoint(80, 0));
-    QCOMPARE(positions(spy), QList<int>({firstStop, bar.value()}));
+    QCOMPARE(Positions(spy), QList<int>({firstStop, bar.value()}));
     QVERIFY(bar.value() > firstStop);
 }
 

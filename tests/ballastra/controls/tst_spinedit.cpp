@@ -17,7 +17,7 @@ namespace {
 
 int beeps = 0;
 
-void countBeep()
+void CountBeep()
 {
     ++beeps;
 }
@@ -37,7 +37,7 @@ class TestSpinEdit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { controls::SetBeepSound(&countBeep); }
+    void initTestCase() { controls::SetBeepSound(&CountBeep); }
     void init() { beeps = 0; }
 
     void valueParsesWithoutClamping_data();

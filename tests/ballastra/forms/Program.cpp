@@ -27,26 +27,26 @@ public:
     BoxAnswerer()
         : QObject(qApp)
     {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::poll);
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, &BoxAnswerer::Poll);
     }
-    void add(PendingAnswer answer)
+    void Add(PendingAnswer answer)
     {
-        m_pending.push_back(std::move(answer));
-        m_poll.start();
+        pending_.push_back(std::move(answer));
+        poll_.start();
     }
 
 private:
-    void poll()
+    void Poll()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box->property("answered").toBool())
             return;
         box->setProperty("answered", true);
-        const PendingAnswer answer = m_pending.front();
-        m_pending.pop_front();
-        if (m_pending.empty())
-            m_poll.stop();
+        const PendingAnswer answer = pending_.front();
+        pending_.pop_front();
+        if (pending_.empty())
+            poll_.stop();
 
         BoxSeen& seen = *answer.seen;
         seen.title = box->windowTitle();
@@ -69,8 +69,8 @@ private:
         box->reject();
     }
 
-    QTimer m_poll;
-    std::deque<PendingAnswer> m_pending;
+    QTimer poll_;
+    std::deque<PendingAnswer> pending_;
 };
 
 }  // namespace
@@ -79,7 +79,7 @@ std::shared_ptr<BoxSeen> AnswerNextBox(const QString& button)
 {
     static auto* answerer = new BoxAnswerer;
     auto seen = std::make_shared<BoxSeen>();
-    answerer->add({button, seen});
+    answerer->Add({button, seen});
     return seen;
 }
 
@@ -112,11 +112,11 @@ Files SampleFolder()
 }
 
 Program::Program(const Files& files)
-    : m_previousFolder(QDir::currentPath())
+    : previousFolder_(QDir::currentPath())
 {
     for (const auto& [name, bytes] : files)
-        write(name, bytes);
-    QDir::setCurrent(m_folder.path());
+        Write(name, bytes);
+    QDir::setCurrent(folder_.path());
     QApplication::setApplicationName(QStringLiteral("Ballastra"));
     Form1 = new TForm1;
     Form2 = new TForm2;
@@ -134,10 +134,10 @@ Program::~Program()
     Form2 = nullptr;
     Form3 = nullptr;
     Form5 = nullptr;
-    QDir::setCurrent(m_previousFolder);
+    QDir::setCurrent(previousFolder_);
 }
 
-void Program::start()
+void Program::Start()
 {
     Form1->show();
     QTRY_VERIFY(!Form2->isVisible());
@@ -145,20 +145,20 @@ void Program::start()
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
-QString Program::path(const QString& name) const
+QString Program::Path(const QString& name) const
 {
-    return m_folder.filePath(name);
+    return folder_.filePath(name);
 }
 
-QByteArray Program::read(const QString& name) const
+QByteArray Program::Read(const QString& name) const
 {
-    QFile file(path(name));
+    QFile file(Path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Program::write(const QString& name, const QByteArray& bytes) const
+void Program::Write(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(path(name));
+    QFile file(Path(name));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
 }

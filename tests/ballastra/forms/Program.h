@@ -45,13 +45,13 @@ public:
 
     // Shows the main window as the event loop does at start, waits until the start screen has closed and
     // the main window is the active one (its menu shortcuts work only then).
-    void start();
+    void Start();
 
-    QString path(const QString& name) const;
-    QByteArray read(const QString& name) const;
-    void write(const QString& name, const QByteArray& bytes) const;
+    QString Path(const QString& name) const;
+    QByteArray Read(const QString& name) const;
+    void Write(const QString& name, const QByteArray& bytes) const;
 
 private:
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
+    QTemporaryDir folder_;
+    QString previousFolder_;
 };

@@ -17,12 +17,12 @@ class AboutWindow : public QObject {
     Q_OBJECT
 
 public slots:
-    void open(const QUrl& url) { m_opened << url; }
+    void open(const QUrl& url) { opened_ << url; }
 
 private slots:
     void init()
     {
-        m_opened.clear();
+        opened_.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
     }
     void cleanup() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
@@ -31,13 +31,13 @@ private slots:
     void addressAndMenuOpenTheSamePage();
 
 private:
-    QList<QUrl> m_opened;
+    QList<QUrl> opened_;
 };
 
 void AboutWindow::showsTheProgramCentredAndModal()
 {
     Program program(SampleFolder());
-    program.start();
+    program.Start();
     bool modal = false;
     QPoint centre;
     QTimer::singleShot(0, [&] {
@@ -65,7 +65,7 @@ void AboutWindow::showsTheProgramCentredAndModal()
 void AboutWindow::addressAndMenuOpenTheSamePage()
 {
     Program program(SampleFolder());
-    program.start();
+    program.Start();
     Form1->QuillmarkHomePage1->trigger();
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(Form3->isVisible());
@@ -73,10 +73,10 @@ void AboutWindow::addressAndMenuOpenTheSamePage()
         Form3->close();  // the close button does what OK does
     });
     Form1->About1->trigger();
-    QCOMPARE(m_opened.size(), 2);
-    QCOMPARE(m_opened[0], m_opened[1]);
-    QCOMPARE(m_opened[0].toString(), Form3->Label6->text());
-    QCOMPARE(m_opened[0].scheme(), QStringLiteral("https"));
+    QCOMPARE(opened_.size(), 2);
+    QCOMPARE(opened_[0], opened_[1]);
+    QCOMPARE(opened_[0].toString(), Form3->Label6->text());
+    QCOMPARE(opened_[0].scheme(), QStringLiteral("https"));
 }
 
 QTEST_MAIN(AboutWindow)

@@ -104,7 +104,7 @@ void MainWindow::presets()
     QFETCH(int, value);
     QFETCH(QString, display);
     Program program(WithSeats(seats, "10"));
-    program.start();
+    program.Start();
 
     Choose(fuel ? Form1->ComboBox2 : Form1->ComboBox1, entry);
     controls::TSpinEdit* target = fuel ? Form1->SpinEdit2 : Form1->SpinEdit1;
@@ -118,7 +118,7 @@ void MainWindow::presets()
 void MainWindow::randomLoadNeverDrawsTheLimit()
 {
     Program program(WithSeats("3"));
-    program.start();
+    program.Start();
     QSet<int> drawn;
     for (int i = 0; i < 200; ++i) {
         Choose(Form1->ComboBox1, QStringLiteral("Empty Load"));
@@ -145,7 +145,7 @@ void MainWindow::chainStopsWhereNothingChanges()
     QFETCH(QString, typed);
     QFETCH(QStringList, changes);
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     QStringList recorded;
     connect(Form1->SpinEdit1, &controls::TSpinEdit::changed, this,
             [&] { recorded << QStringLiteral("spin ") + Form1->SpinEdit1->text(); });
@@ -166,7 +166,7 @@ void MainWindow::chainStopsWhereNothingChanges()
 void MainWindow::typingAboveTheLimit()
 {
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     QLineEdit* editor = Form1->SpinEdit1->editor();
 
     // The scroll bar has to stop at 86: the field shows 86 at once.
@@ -189,7 +189,7 @@ void MainWindow::typingAboveTheLimit()
 void MainWindow::emptyFieldReadsAsZero()
 {
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     QLineEdit* editor = Form1->SpinEdit1->editor();
     editor->setFocus();
     editor->selectAll();
@@ -203,7 +203,7 @@ void MainWindow::emptyFieldReadsAsZero()
 void MainWindow::letterIsRefused()
 {
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     QLineEdit* editor = Form1->SpinEdit1->editor();
     editor->setFocus();
     QTest::keyClicks(editor, QStringLiteral("a"));
@@ -214,7 +214,7 @@ void MainWindow::letterIsRefused()
 void MainWindow::limitZeroTakesAnyValue()
 {
     Program program(WithSeats("0", "25"));
-    program.start();
+    program.Start();
     QCOMPARE(Form1->SpinEdit1->value(), 25);
     QCOMPARE(Form1->Gauge1->percentDone(), 0);
     QCOMPARE(Form1->ScrollBar1->maximum(), 0);
@@ -226,7 +226,7 @@ void MainWindow::limitZeroTakesAnyValue()
 void MainWindow::scrollBarMovesTheFuelPanel()
 {
     Program program(WithSeats("86"));
-    program.start();
+    program.Start();
     Form1->ScrollBar2->setValue(441);
     QCOMPARE(Form1->SpinEdit2->value(), 441);
     QCOMPARE(Form1->Gauge2->progress(), 441);
@@ -240,7 +240,7 @@ void MainWindow::scrollBarMovesTheFuelPanel()
 void MainWindow::everySpinEditChangeSetsModified()
 {
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     QVERIFY(!Form1->State.Modified);
     Form1->SpinEdit1->setValue(41);
     Form1->SpinEdit1->setValue(40);  // stepping away and back still counts
@@ -250,7 +250,7 @@ void MainWindow::everySpinEditChangeSetsModified()
 void MainWindow::panelsSwitchByRadioButtonsAndMenu()
 {
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     Form1->LoadFuel1->trigger();
     QVERIFY(Form1->RadioButton2->isChecked());
     QVERIFY(Form1->GroupBox2->isVisible());
@@ -269,7 +269,7 @@ void MainWindow::panelsSwitchByRadioButtonsAndMenu()
 void MainWindow::menusAndShortcuts()
 {
     Program program(WithSeats("86"));
-    program.start();
+    program.Start();
     struct Item {
         QAction* action;
         const char* text;
@@ -316,7 +316,7 @@ void MainWindow::reopen()
     QFETCH(int, passengers);
     QFETCH(bool, modified);
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     Form1->SpinEdit1->setValue(12);
 
     auto box = AnswerNextBox(answer);
@@ -333,10 +333,10 @@ void MainWindow::reopen()
 void MainWindow::reopenWithNegativeLimitKeepsModified()
 {
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     Form1->SpinEdit2->setValue(200);
     QVERIFY(Form1->State.Modified);
-    program.write(QStringLiteral("Aircraft.cfg"), "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=-1\r\n");
+    program.Write(QStringLiteral("Aircraft.cfg"), "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=-1\r\n");
 
     auto question = AnswerNextBox(QStringLiteral("&Yes"));
     auto report = AnswerNextBox(QStringLiteral("OK"));
@@ -351,9 +351,9 @@ void MainWindow::reopenWithNegativeLimitKeepsModified()
 void MainWindow::reloadSignal()
 {
     Program program(WithSeats("86", "40"));
-    program.start();
+    program.Start();
     Form1->SpinEdit1->setValue(12);
-    program.write(QStringLiteral("Ballastra.cfg"),
+    program.Write(QStringLiteral("Ballastra.cfg"),
                   "[settings]\r\npassengers=20\r\nFuel_Weight=100\r\nmax_passengers=60\r\n");
 
     Form1->Edit2->setText(QStringLiteral("something else"));
@@ -372,7 +372,7 @@ void MainWindow::reloadSignal()
 void MainWindow::helpCommands()
 {
     Program program(WithSeats("86"));
-    program.start();
+    program.Start();
     DesktopRecorder desktop;
 
     // Without the help page nothing happens, and nothing is shown.
@@ -380,10 +380,10 @@ void MainWindow::helpCommands()
     QVERIFY(desktop.opened.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
 
-    program.write(QStringLiteral("BallastraHelp.html"), "<html></html>");
+    program.Write(QStringLiteral("BallastraHelp.html"), "<html></html>");
     QTest::keyClick(Form1, Qt::Key_F1);
     QCOMPARE(desktop.opened.size(), 1);
-    QCOMPARE(desktop.opened[0], QUrl::fromLocalFile(program.path(QStringLiteral("BallastraHelp.html"))));
+    QCOMPARE(desktop.opened[0], QUrl::fromLocalFile(program.Path(QStringLiteral("BallastraHelp.html"))));
 
     Form1->QuillmarkHomePage1->trigger();
     QCOMPARE(desktop.opened.size(), 2);

@@ -80,7 +80,7 @@ void Saving::yesWritesBothFiles()
                                              "max_passengers=86\r\n";
     files[QStringLiteral("Aircraft.cfg")].replace("Fuel_Capacity = 18250", "Fuel_Capacity = 20000");
     Program program(files);
-    program.start();
+    program.Start();
     Form1->SpinEdit1->setValue(passengers);
     Form1->SpinEdit2->setValue(fuel);
 
@@ -93,10 +93,10 @@ void Saving::yesWritesBothFiles()
     QCOMPARE(Sorted(box->buttons), (QStringList{"&No", "&Yes", "Cancel"}));
     QVERIFY(!Form1->State.Modified);
 
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")),
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")),
              "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\nmax_passengers=86\r\npassengers="
                  + QByteArray::number(passengers) + "\r\nFuel_Weight=" + QByteArray::number(fuel) + "\r\n");
-    const QByteArrayList lines = Lines(program.read(QStringLiteral("Aircraft.cfg")));
+    const QByteArrayList lines = Lines(program.Read(QStringLiteral("Aircraft.cfg")));
     for (const QByteArray& expected : ExpectedAircraftLines(stationLoad, tankQuantity))
         QVERIFY2(lines.contains(expected), expected.constData());
 }
@@ -113,17 +113,17 @@ void Saving::noOrCancelWritesNothing()
 {
     QFETCH(QString, answer);
     Program program(SampleFolder());
-    program.start();
-    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
-    const QByteArray own = program.read(QStringLiteral("Ballastra.cfg"));
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
+    const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
     Form1->SpinEdit1->setValue(12);
 
     auto box = AnswerNextBox(answer);
     Form1->Save1->trigger();
     QVERIFY(box->answered);
     QVERIFY(Form1->State.Modified);
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")), own);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), own);
 }
 
 void Saving::firstWriteCreatesTheOwnFile()
@@ -132,12 +132,12 @@ void Saving::firstWriteCreatesTheOwnFile()
     files.erase(QStringLiteral("Ballastra.cfg"));
     Program program(files);
     QTimer::singleShot(10, [] { QTest::mouseClick(Form2->Image1, Qt::LeftButton); });
-    program.start();
+    program.Start();
     Form1->SpinEdit1->setValue(5);
     auto box = AnswerNextBox(QStringLiteral("&Yes"));
     Form1->Save1->trigger();
     QVERIFY(box->answered);
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")), "[settings]\r\npassengers=5\r\nFuel_Weight=18250\r\n");
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), "[settings]\r\npassengers=5\r\nFuel_Weight=18250\r\n");
 }
 
 void Saving::closingAsksOnlyAfterAChange_data()
@@ -167,8 +167,8 @@ void Saving::closingAsksOnlyAfterAChange()
     QFETCH(bool, asked);
     QFETCH(bool, written);
     Program program(SampleFolder());
-    program.start();
-    const QByteArray own = program.read(QStringLiteral("Ballastra.cfg"));
+    program.Start();
+    const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
     if (!before.isEmpty())
         Form1->SpinEdit1->setValue(12);
     if (before == QLatin1String("reopen")) {
@@ -186,16 +186,16 @@ void Saving::closingAsksOnlyAfterAChange()
     QVERIFY(!Form1->isVisible());  // every answer ends the program
     if (asked)
         QVERIFY(box->answered);
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")) != own, written);
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")) != own, written);
 }
 
 void Saving::readOnlyAircraftFileKeepsTheWindowOpen()
 {
     Program program(SampleFolder());
-    program.start();
-    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
     // Read-only as the platform's read-only attribute: it holds for every user.
-    QVERIFY(::chmod(QFile::encodeName(program.path(QStringLiteral("Aircraft.cfg"))).constData(), 0444) == 0);
+    QVERIFY(::chmod(QFile::encodeName(program.Path(QStringLiteral("Aircraft.cfg"))).constData(), 0444) == 0);
     Form1->SpinEdit1->setValue(12);
 
     auto question = AnswerNextBox(QStringLiteral("&Yes"));
@@ -208,8 +208,8 @@ void Saving::readOnlyAircraftFileKeepsTheWindowOpen()
     QCOMPARE(report->icon, QMessageBox::Critical);
     QVERIFY(Form1->isVisible());
     QVERIFY(!Form1->State.Modified);
-    QVERIFY(program.read(QStringLiteral("Ballastra.cfg")).contains("passengers=12\r\n"));
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QVERIFY(program.Read(QStringLiteral("Ballastra.cfg")).contains("passengers=12\r\n"));
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
 
     // The next close asks nothing.
     Form1->close();
@@ -219,10 +219,10 @@ void Saving::readOnlyAircraftFileKeepsTheWindowOpen()
 void Saving::readOnlyOwnFileWritesNothing()
 {
     Program program(SampleFolder());
-    program.start();
-    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
-    const QByteArray own = program.read(QStringLiteral("Ballastra.cfg"));
-    QVERIFY(::chmod(QFile::encodeName(program.path(QStringLiteral("Ballastra.cfg"))).constData(), 0444) == 0);
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
+    const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
+    QVERIFY(::chmod(QFile::encodeName(program.Path(QStringLiteral("Ballastra.cfg"))).constData(), 0444) == 0);
     Form1->SpinEdit1->setValue(12);
 
     auto question = AnswerNextBox(QStringLiteral("&Yes"));
@@ -231,8 +231,8 @@ void Saving::readOnlyOwnFileWritesNothing()
     QVERIFY(report->answered);
     QCOMPARE(report->text, QStringLiteral("Unable to write to .\\Ballastra.cfg."));
     QVERIFY(!Form1->State.Modified);
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")), own);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), own);
 }
 
 void Saving::realAircraftFilesChangeOnlyWhereWritten_data()
@@ -259,7 +259,7 @@ void Saving::realAircraftFilesChangeOnlyWhereWritten()
     Files files = SampleFolder();
     files[QStringLiteral("Aircraft.cfg")] = original;
     Program program(files);
-    program.start();
+    program.Start();
     QCOMPARE(Form5->SpinEdit2->value(), maxGross);
     QCOMPARE(Form5->SpinEdit1->value(), empty);
     QCOMPARE(Form1->SpinEdit2->maxValue(), 18250);  // no file has Fuel_Capacity
@@ -267,7 +267,7 @@ void Saving::realAircraftFilesChangeOnlyWhereWritten()
     Form1->SpinEdit1->setValue(43);
     AnswerNextBox(QStringLiteral("&Yes"));
     Form1->Save1->trigger();
-    const QByteArray written = program.read(QStringLiteral("Aircraft.cfg"));
+    const QByteArray written = program.Read(QStringLiteral("Aircraft.cfg"));
 
     // Every line the program does not write is still there, byte for byte and in order; the lines it
     // writes name the program's five keys.

@@ -42,7 +42,7 @@ void StartUp::missingAircraftFileEndsTheProgram()
     QFETCH(bool, directoryInstead);
     Program program(Files{});
     if (directoryInstead)
-        QVERIFY(QDir().mkdir(program.path(QStringLiteral("Aircraft.cfg"))));
+        QVERIFY(QDir().mkdir(program.Path(QStringLiteral("Aircraft.cfg"))));
 
     auto box = AnswerNextBox(QStringLiteral("OK"));
     Form1->show();
@@ -53,7 +53,7 @@ void StartUp::missingAircraftFileEndsTheProgram()
     QCOMPARE(box->buttons, QStringList{QStringLiteral("OK")});
     QTRY_VERIFY(!Form1->isVisible());
     QVERIFY(!Form2->isVisible());
-    QVERIFY(!QFile::exists(program.path(QStringLiteral("Ballastra.cfg"))));
+    QVERIFY(!QFile::exists(program.Path(QStringLiteral("Ballastra.cfg"))));
 }
 
 void StartUp::withoutOwnFileTheDefaultsApply()
@@ -65,7 +65,7 @@ void StartUp::withoutOwnFileTheDefaultsApply()
         QVERIFY(Form2->Timer1->isActive());
         QTest::mouseClick(Form2->Image1, Qt::LeftButton);
     });
-    program.start();
+    program.Start();
 
     QCOMPARE(Form1->SpinEdit1->value(), 0);
     QCOMPARE(Form1->SpinEdit1->maxValue(), 86);
@@ -87,7 +87,7 @@ void StartUp::readsBothFilesIntoThePanelsAndTheDialog()
         "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=86\r\nFuel_Weight=9125\r\n"
         "max_passengers=86\r\n";
     Program program(files);
-    program.start();
+    program.Start();
 
     QVERIFY(Form1->isVisible());
     QVERIFY(Form1->RadioButton1->isChecked());
@@ -112,7 +112,7 @@ void StartUp::startScreenStaysForItsDisplayTime()
     Program program(files);
     bool upAfter300 = false;
     QTimer::singleShot(300, [&] { upAfter300 = Form2->isVisible(); });
-    program.start();
+    program.Start();
     QVERIFY(upAfter300);
     QCOMPARE(Form2->Timer1->interval(), 500);
 }
@@ -127,7 +127,7 @@ void StartUp::startScreenWithZeroDelayWaitsForAClick()
         stillUp = Form2->isVisible() && !Form2->Timer1->isActive();
         QTest::keyClick(Form2, Qt::Key_Space);
     });
-    program.start();
+    program.Start();
     QVERIFY(stillUp);
 }
 

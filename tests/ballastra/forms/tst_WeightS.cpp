@@ -77,7 +77,7 @@ void WeightSettings::displaysReadLbsUntilTheirFieldChanges()
                           {QStringLiteral("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
     // Created but never changed: the designed "lbs".
     QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs"));
-    program.start();
+    program.Start();
     // The take-off weight was read as 0, the value the field already held: its display never changed.
     QCOMPARE(Form5->Label7->text(), QStringLiteral("lbs"));
     QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs = 19640 kg"));
@@ -86,7 +86,7 @@ void WeightSettings::displaysReadLbsUntilTheirFieldChanges()
 void WeightSettings::displaysFollowTheirFields()
 {
     Program program(DefaultLimits());
-    program.start();
+    program.Start();
     Form5->Button3->click();
     QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs = 19640 kg"));
     QCOMPARE(Form5->Label7->text(), QStringLiteral("lbs = 33106 kg"));
@@ -101,9 +101,9 @@ void WeightSettings::displaysFollowTheirFields()
 void WeightSettings::defaultsExceedTheTakeOffWeight()
 {
     Program program(DefaultLimits());
-    program.start();
-    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
-    const QByteArray own = program.read(QStringLiteral("Ballastra.cfg"));
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
+    const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
     std::shared_ptr<BoxSeen> box;
     WithDialog([&] {
         box = AnswerNextBox(QStringLiteral("OK"));
@@ -117,14 +117,14 @@ void WeightSettings::defaultsExceedTheTakeOffWeight()
     QCOMPARE(box->title, QStringLiteral("Ballastra"));
     QCOMPARE(box->icon, QMessageBox::NoIcon);
     QCOMPARE(beeps, 1);
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")), own);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), own);
 }
 
 void WeightSettings::standardThenYesWritesBothFiles()
 {
     Program program(DefaultLimits());
-    program.start();
+    program.Start();
     Form1->SpinEdit1->setValue(33);  // an unsaved change of the load, dropped by the reload
     std::shared_ptr<BoxSeen> box;
     WithDialog([&] {
@@ -137,10 +137,10 @@ void WeightSettings::standardThenYesWritesBothFiles()
     QCOMPARE(box->title, QStringLiteral("Confirm"));
     QCOMPARE(beeps, 0);
     QVERIFY(!Form5->isVisible());
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")),
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")),
              "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n"
              "Fuel_Capacity=18250\r\n");
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")),
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")),
              "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n"
              "max_passengers=67\r\n");
     // The main window read both files again.
@@ -153,7 +153,7 @@ void WeightSettings::standardThenYesWritesBothFiles()
 void WeightSettings::totalEqualToTheLimitPasses()
 {
     Program program(DefaultLimits());
-    program.start();
+    program.Start();
     std::shared_ptr<BoxSeen> box;
     WithDialog([&] {
         Form5->SpinEdit2->setValue(76178);  // 43308 + 86 * 170 + 18250
@@ -167,7 +167,7 @@ void WeightSettings::totalEqualToTheLimitPasses()
 void WeightSettings::hugeLimitsNeverWrapIntoAPass()
 {
     Program program(DefaultLimits());
-    program.start();
+    program.Start();
     std::shared_ptr<BoxSeen> box;
     WithDialog([&] {
         // In 32 bits 2147483647 + 25264514 * 170 + 2147483647 wraps to -2 and would pass.
@@ -186,22 +186,22 @@ void WeightSettings::hugeLimitsNeverWrapIntoAPass()
 void WeightSettings::noClosesAndWritesNothing()
 {
     Program program(DefaultLimits());
-    program.start();
-    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
     WithDialog([&] {
         Form5->Button3->click();
         AnswerNextBox(QStringLiteral("&No"));
         Form5->Button1->click();
     });
     QVERIFY(!Form5->isVisible());
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
 }
 
 void WeightSettings::cancelKeepsTheDialogOpen()
 {
     Program program(DefaultLimits());
-    program.start();
-    const QByteArray aircraft = program.read(QStringLiteral("Aircraft.cfg"));
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
     bool stillOpen = false;
     WithDialog([&] {
         Form5->Button3->click();
@@ -214,13 +214,13 @@ void WeightSettings::cancelKeepsTheDialogOpen()
         Form5->close();
     });
     QVERIFY(stillOpen);
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
 }
 
 void WeightSettings::cancelledEditsStayForTheNextShowing()
 {
     Program program(DefaultLimits());
-    program.start();
+    program.Start();
     WithDialog([&] {
         Form5->SpinEdit4->setValue(12);
         Form5->Button2->click();
@@ -239,7 +239,7 @@ void WeightSettings::cancelledEditsStayForTheNextShowing()
 void WeightSettings::newSeatCountIsTheMainWindowsLimitAtOnce()
 {
     Program program(DefaultLimits());
-    program.start();
+    program.Start();
     WithDialog([&] {
         Form5->Button3->click();
         Form5->SpinEdit4->setValue(60);
@@ -248,13 +248,13 @@ void WeightSettings::newSeatCountIsTheMainWindowsLimitAtOnce()
     });
     Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(QStringLiteral("Full Load")));
     QCOMPARE(Form1->SpinEdit1->value(), 60);
-    QVERIFY(program.read(QStringLiteral("Ballastra.cfg")).contains("max_passengers=60\r\n"));
+    QVERIFY(program.Read(QStringLiteral("Ballastra.cfg")).contains("max_passengers=60\r\n"));
 }
 
 void WeightSettings::emptyTakeOffWeightCountsAsZero()
 {
     Program program(DefaultLimits());
-    program.start();
+    program.Start();
     std::shared_ptr<BoxSeen> refused;
     std::shared_ptr<BoxSeen> asked;
     WithDialog([&] {
@@ -300,8 +300,8 @@ void WeightSettings::refusedWritePartWay()
     QFETCH(QByteArray, ownAfter);
     QFETCH(QString, report);
     Program program(DefaultLimits());
-    program.start();
-    QVERIFY(::chmod(QFile::encodeName(program.path(readOnly)).constData(), 0444) == 0);
+    program.Start();
+    QVERIFY(::chmod(QFile::encodeName(program.Path(readOnly)).constData(), 0444) == 0);
     std::shared_ptr<BoxSeen> box;
     WithDialog([&] {
         Form5->Button3->click();
@@ -313,8 +313,8 @@ void WeightSettings::refusedWritePartWay()
     QCOMPARE(box->text, report);
     QCOMPARE(box->icon, QMessageBox::Critical);
     QVERIFY(!Form5->isVisible());
-    QCOMPARE(program.read(QStringLiteral("Aircraft.cfg")), aircraftAfter);
-    QCOMPARE(program.read(QStringLiteral("Ballastra.cfg")), ownAfter);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraftAfter);
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), ownAfter);
     // The reload ran all the same: the dialog shows what the files hold.
     QCOMPARE(Form5->SpinEdit4->value(), 86);
     QCOMPARE(Form5->SpinEdit2->value(), readOnly == QLatin1String("Ballastra.cfg") ? 73000 : 73014);

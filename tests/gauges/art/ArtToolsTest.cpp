@@ -16,24 +16,24 @@ namespace {
 
 constexpr Rgb kInk{255, 255, 255};
 
-Angle fromTenthsOfDegrees(std::int64_t tenths)
+Angle FromTenthsOfDegrees(std::int64_t tenths)
 {
     return static_cast<Angle>((tenths << 32) / 3600);
 }
 
-int toTenthsOfDegrees(Angle a)
+int ToTenthsOfDegrees(Angle a)
 {
     return static_cast<int>((std::int64_t{a} * 3600 + (std::int64_t{1} << 31)) >> 32);
 }
 
 // The painted pixels as text rows, '#' for ink.
-std::vector<std::string> picture(const Canvas& canvas)
+std::vector<std::string> Picture(const Canvas& canvas)
 {
     std::vector<std::string> rows;
-    for (int y = 0; y < canvas.height(); ++y) {
+    for (int y = 0; y < canvas.Height(); ++y) {
         rows.emplace_back();
-        for (int x = 0; x < canvas.width(); ++x)
-            rows.back() += canvas.at(x, y) == kInk ? '#' : '.';
+        for (int x = 0; x < canvas.Width(); ++x)
+            rows.back() += canvas.At(x, y) == kInk ? '#' : '.';
     }
     return rows;
 }
@@ -49,10 +49,10 @@ TEST(ArtTrig, AnglesOfTheDialTablePoints)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.x);
-        EXPECT_NEAR(toTenthsOfDegrees(angleOf(row.x - 151, row.y - 151)), row.tenths, 1);
+        EXPECT_NEAR(ToTenthsOfDegrees(AngleOf(row.x - 151, row.y - 151)), row.tenths, 1);
     }
-    EXPECT_EQ(toTenthsOfDegrees(angleOf(0, 5)), 2700);
-    EXPECT_EQ(toTenthsOfDegrees(angleOf(-7, 0)), 1800);
+    EXPECT_EQ(ToTenthsOfDegrees(AngleOf(0, 5)), 2700);
+    EXPECT_EQ(ToTenthsOfDegrees(AngleOf(-7, 0)), 1800);
 }
 
 TEST(ArtTrig, PolarOffsetsRoundToTheNearestPixel)
@@ -66,7 +66,7 @@ TEST(ArtTrig, PolarOffsetsRoundToTheNearestPixel)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.tenths);
-        const Offset o = polar(fromTenthsOfDegrees(row.tenths), row.length);
+        const Offset o = Polar(FromTenthsOfDegrees(row.tenths), row.length);
         EXPECT_EQ(o.x, row.x);
         EXPECT_EQ(o.y, row.y);
     }
@@ -74,50 +74,50 @@ TEST(ArtTrig, PolarOffsetsRoundToTheNearestPixel)
 
 TEST(ArtTrig, BetweenTurnsThroughTheSmallerAngle)
 {
-    const Angle a = fromTenthsOfDegrees(3500), b = fromTenthsOfDegrees(100);
-    EXPECT_EQ(toTenthsOfDegrees(between(a, b, 1, 2)) % 3600, 0);
-    EXPECT_EQ(toTenthsOfDegrees(between(b, a, 1, 4)), 50);
-    EXPECT_EQ(between(a, b, 0, 3), a);
-    EXPECT_EQ(between(a, b, 3, 3), b);
+    const Angle a = FromTenthsOfDegrees(3500), b = FromTenthsOfDegrees(100);
+    EXPECT_EQ(ToTenthsOfDegrees(Between(a, b, 1, 2)) % 3600, 0);
+    EXPECT_EQ(ToTenthsOfDegrees(Between(b, a, 1, 4)), 50);
+    EXPECT_EQ(Between(a, b, 0, 3), a);
+    EXPECT_EQ(Between(a, b, 3, 3), b);
 }
 
 TEST(ArtCanvas, KeepsColoursExactUpToAFullPalette)
 {
     Canvas canvas(16, 17, kBlack);
     for (int i = 1; i < 256; ++i)
-        canvas.set(i % 16, i / 16, Rgb{static_cast<std::uint8_t>(i), 1, 2});
-    EXPECT_EQ(canvas.palette().size(), 256u);
-    EXPECT_EQ(canvas.palette()[0], kBlack);
-    EXPECT_EQ(canvas.at(3, 12), (Rgb{195, 1, 2}));
-    EXPECT_THROW(canvas.set(0, 16, Rgb{1, 1, 1}), std::length_error);
-    canvas.set(-1, 40, Rgb{9, 9, 9});  // clipped: takes no palette entry and throws nothing
+        canvas.Set(i % 16, i / 16, Rgb{static_cast<std::uint8_t>(i), 1, 2});
+    EXPECT_EQ(canvas.Palette().size(), 256u);
+    EXPECT_EQ(canvas.Palette()[0], kBlack);
+    EXPECT_EQ(canvas.At(3, 12), (Rgb{195, 1, 2}));
+    EXPECT_THROW(canvas.Set(0, 16, Rgb{1, 1, 1}), std::length_error);
+    canvas.Set(-1, 40, Rgb{9, 9, 9});  // clipped: takes no palette entry and throws nothing
     EXPECT_THROW(Canvas(0, 5, kBlack), std::invalid_argument);
 }
 
 TEST(ArtFont, TallerGlyphsThickenTheStrokeRowsFirst)
 {
     Canvas canvas(7, 12, kBlack);
-    drawText(canvas, 1, 0, "E", {.scaleX = 1, .height = 12, .spacing = 1}, kInk);
-    EXPECT_EQ(picture(canvas),
+    DrawText(canvas, 1, 0, "E", {.scaleX = 1, .height = 12, .spacing = 1}, kInk);
+    EXPECT_EQ(Picture(canvas),
               (std::vector<std::string>{".#####.", ".#####.", ".#.....", ".#.....", ".#.....", ".####..", ".####..",
                                         ".#.....", ".#.....", ".#.....", ".#####.", ".#####."}));
 }
 
 TEST(ArtFont, WidthsCentringAndRefusals)
 {
-    EXPECT_EQ(textWidth("", {}), 0);
-    EXPECT_EQ(textWidth("I.", {}), 3 + 1 + 1);
-    EXPECT_EQ(textWidth("AB", {.scaleX = 2, .height = 14, .spacing = 3}), 10 + 3 + 10);
+    EXPECT_EQ(TextWidth("", {}), 0);
+    EXPECT_EQ(TextWidth("I.", {}), 3 + 1 + 1);
+    EXPECT_EQ(TextWidth("AB", {.scaleX = 2, .height = 14, .spacing = 3}), 10 + 3 + 10);
 
     Canvas canvas(9, 7, kBlack);
-    drawTextCentred(canvas, 4, 0, "I", {}, kInk);
-    EXPECT_EQ(picture(canvas)[0], "...###...");
+    DrawTextCentred(canvas, 4, 0, "I", {}, kInk);
+    EXPECT_EQ(Picture(canvas)[0], "...###...");
 
-    EXPECT_THROW(textWidth("a", {}), std::invalid_argument);
+    EXPECT_THROW(TextWidth("a", {}), std::invalid_argument);
     const TextStyle tooShort{.scaleX = 1, .height = 6, .spacing = 1};
     const TextStyle tooNarrow{.scaleX = 0, .height = 7, .spacing = 1};
-    EXPECT_THROW(drawText(canvas, 0, 0, "A", tooShort, kInk), std::invalid_argument);
-    EXPECT_THROW(drawText(canvas, 0, 0, "A", tooNarrow, kInk), std::invalid_argument);
+    EXPECT_THROW(DrawText(canvas, 0, 0, "A", tooShort, kInk), std::invalid_argument);
+    EXPECT_THROW(DrawText(canvas, 0, 0, "A", tooNarrow, kInk), std::invalid_argument);
 }
 
 TEST(ArtShapes, CoverTheDocumentedPixels)
@@ -130,32 +130,32 @@ TEST(ArtShapes, CoverTheDocumentedPixels)
         {"polygon on the grid lines",
          [](Canvas& c) {
              const Point square[] = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
-             fillPolygon(c, square, kInk);
+             FillPolygon(c, square, kInk);
          },
          {".....", ".##..", ".##..", ".....", "....."}},
         {"line three wide with square ends",
          [](Canvas& c) {
-             drawLine(c, {1, 2}, {3, 2}, 3, kInk);
+             DrawLine(c, {1, 2}, {3, 2}, 3, kInk);
          },
          {".....", ".###.", ".###.", ".###.", "....."}},
         {"disc of radius 2",
-         [](Canvas& c) { fillDisc(c, 2, 2, 2, kInk); },
+         [](Canvas& c) { FillDisc(c, 2, 2, 2, kInk); },
          {".###.", "#####", "#####", "#####", ".###."}},
         {"ring between radii 1 and 2",
-         [](Canvas& c) { fillRing(c, 2, 2, 1, 2, kInk); },
+         [](Canvas& c) { FillRing(c, 2, 2, 1, 2, kInk); },
          {".###.", "#...#", "#...#", "#...#", ".###."}},
         {"sector from 10 to 80 degrees",
-         [](Canvas& c) { fillRingSector(c, 2, 2, 0, 2, fromTenthsOfDegrees(100), fromTenthsOfDegrees(800), kInk); },
+         [](Canvas& c) { FillRingSector(c, 2, 2, 0, 2, FromTenthsOfDegrees(100), FromTenthsOfDegrees(800), kInk); },
          {"...#.", "...##", ".....", ".....", "....."}},
         {"sector across +x, from 350 to 10 degrees",
-         [](Canvas& c) { fillRingSector(c, 2, 2, 0, 2, fromTenthsOfDegrees(3500), fromTenthsOfDegrees(100), kInk); },
+         [](Canvas& c) { FillRingSector(c, 2, 2, 0, 2, FromTenthsOfDegrees(3500), FromTenthsOfDegrees(100), kInk); },
          {".....", ".....", "...##", ".....", "....."}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Canvas canvas(5, 5, kBlack);
         row.draw(canvas);
-        EXPECT_EQ(picture(canvas), row.expected);
+        EXPECT_EQ(Picture(canvas), row.expected);
     }
 }
 

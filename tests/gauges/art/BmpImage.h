@@ -18,14 +18,14 @@ struct BmpImage {
     std::vector<Rgb> palette;           // all 256 entries
     std::vector<std::uint8_t> indices;  // top row first
 
-    Rgb at(int x, int y) const { return palette[indices[static_cast<std::size_t>(y) * width + x]]; }
+    Rgb At(int x, int y) const { return palette[indices[static_cast<std::size_t>(y) * width + x]]; }
 };
 
 // Reads the file at path. Returns an empty string and fills image when the file is a well-formed
 // 8-bit, 256-colour, uncompressed, bottom-up BMP with consistent sizes and zero padding; otherwise
 // returns a description of the first fault.
-std::string readBmp(const std::filesystem::path& path, BmpImage& image);
+std::string ReadBmp(const std::filesystem::path& path, BmpImage& image);
 
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path);
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path);
 
 }  // namespace gauge_art::test

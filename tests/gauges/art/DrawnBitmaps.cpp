@@ -21,13 +21,13 @@ struct TemporaryRoot {
     }
 };
 
-const std::filesystem::path& temporaryRoot()
+const std::filesystem::path& TemporaryRootPath()
 {
     static TemporaryRoot root;
     return root.path;
 }
 
-std::string shellQuoted(const std::string& text)
+std::string ShellQuoted(const std::string& text)
 {
     std::string quoted = "'";
     for (char c : text)
@@ -37,37 +37,37 @@ std::string shellQuoted(const std::string& text)
 
 }  // namespace
 
-std::filesystem::path scratchFolder(std::string_view name)
+std::filesystem::path ScratchFolder(std::string_view name)
 {
-    const std::filesystem::path folder = temporaryRoot() / name;
+    const std::filesystem::path folder = TemporaryRootPath() / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
 }
 
-ProgramRun runGaugeArt(const std::vector<std::string>& args)
+ProgramRun RunGaugeArt(const std::vector<std::string>& args)
 {
-    std::filesystem::create_directories(temporaryRoot());
-    const std::filesystem::path errorFile = temporaryRoot() / "stderr.txt";
-    std::string command = shellQuoted(GAUGE_ART_PROGRAM);
+    std::filesystem::create_directories(TemporaryRootPath());
+    const std::filesystem::path errorFile = TemporaryRootPath() / "stderr.txt";
+    std::string command = ShellQuoted(GAUGE_ART_PROGRAM);
     for (const std::string& arg : args)
-        command += " " + shellQuoted(arg);
-    command += " 2>" + shellQuoted(errorFile.string());
+        command += " " + ShellQuoted(arg);
+    command += " 2>" + ShellQuoted(errorFile.string());
 
     ProgramRun run;
     const int status = std::system(command.c_str());
     if (status != -1 && WIFEXITED(status))
         run.exitStatus = WEXITSTATUS(status);
-    const std::vector<std::uint8_t> errors = fileBytes(errorFile);
+    const std::vector<std::uint8_t> errors = FileBytes(errorFile);
     run.errors.assign(errors.begin(), errors.end());
     return run;
 }
 
-const std::filesystem::path& drawnFolder()
+const std::filesystem::path& DrawnFolder()
 {
     static const std::filesystem::path folder = [] {
-        std::filesystem::path out = scratchFolder("drawn");
-        const ProgramRun run = runGaugeArt({out.string()});
+        std::filesystem::path out = ScratchFolder("drawn");
+        const ProgramRun run = RunGaugeArt({out.string()});
         if (run.exitStatus != 0)
             throw std::runtime_error("gauge_art failed: " + run.errors);
         return out;
@@ -75,14 +75,14 @@ const std::filesystem::path& drawnFolder()
     return folder;
 }
 
-const BmpImage& drawn(std::string_view module, int resourceId)
+const BmpImage& Drawn(std::string_view module, int resourceId)
 {
     static std::map<std::string, BmpImage> cache;
     const std::string name = std::string(module) + "/" + std::to_string(resourceId) + ".bmp";
     auto found = cache.find(name);
     if (found == cache.end()) {
         BmpImage image;
-        const std::string fault = readBmp(drawnFolder() / name, image);
+        const std::string fault = ReadBmp(DrawnFolder() / name, image);
         if (!fault.empty())
             throw std::runtime_error(name + ": " + fault);
         found = cache.emplace(name, std::move(image)).first;

@@ -17,15 +17,15 @@ struct ProgramRun {
 };
 
 // Runs the gauge_art program with these arguments.
-ProgramRun runGaugeArt(const std::vector<std::string>& args);
+ProgramRun RunGaugeArt(const std::vector<std::string>& args);
 
 // A fresh, empty folder under this process's temporary folder (removed when the process ends).
-std::filesystem::path scratchFolder(std::string_view name);
+std::filesystem::path ScratchFolder(std::string_view name);
 
 // The folder of the first run, made on first use. Throws std::runtime_error when that run fails.
-const std::filesystem::path& drawnFolder();
+const std::filesystem::path& DrawnFolder();
 
 // One bitmap of that run, read back. Throws std::runtime_error when the file is missing or malformed.
-const BmpImage& drawn(std::string_view module, int resourceId);
+const BmpImage& Drawn(std::string_view module, int resourceId);
 
 }  // namespace gauge_art::test

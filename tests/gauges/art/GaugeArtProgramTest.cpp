@@ -21,7 +21,7 @@ const struct {
     {"hydpress", 4096, 302, 302}, {"hydpress", 8192, 112, 17},
 };
 
-std::set<std::filesystem::path> filesUnder(const std::filesystem::path& folder)
+std::set<std::filesystem::path> FilesUnder(const std::filesystem::path& folder)
 {
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
@@ -30,7 +30,7 @@ std::set<std::filesystem::path> filesUnder(const std::filesystem::path& folder)
     return files;
 }
 
-std::filesystem::path relativePath(const char* module, int id)
+std::filesystem::path RelativePath(const char* module, int id)
 {
     return std::filesystem::path(module) / (std::to_string(id) + ".bmp");
 }
@@ -39,37 +39,37 @@ TEST(GaugeArtProgram, WritesEachBitmapAsAnEightBitPaletteBmpOfItsSize)
 {
     std::set<std::filesystem::path> expectedFiles;
     for (const auto& row : kBitmaps) {
-        SCOPED_TRACE(relativePath(row.module, row.id).string());
-        expectedFiles.insert(relativePath(row.module, row.id));
+        SCOPED_TRACE(RelativePath(row.module, row.id).string());
+        expectedFiles.insert(RelativePath(row.module, row.id));
         BmpImage image;
-        ASSERT_EQ(readBmp(drawnFolder() / relativePath(row.module, row.id), image), "");
+        ASSERT_EQ(ReadBmp(DrawnFolder() / RelativePath(row.module, row.id), image), "");
         EXPECT_EQ(image.width, row.width);
         EXPECT_EQ(image.height, row.height);
     }
-    EXPECT_EQ(filesUnder(drawnFolder()), expectedFiles);
+    EXPECT_EQ(FilesUnder(DrawnFolder()), expectedFiles);
 }
 
 // The module resources embed these bytes, so a rebuild must give the same ones, also over files
 // left from an earlier build.
 TEST(GaugeArtProgram, RunsAgainWriteTheSameBytesOverOldFiles)
 {
-    const std::filesystem::path again = scratchFolder("again");
+    const std::filesystem::path again = ScratchFolder("again");
     std::filesystem::create_directories(again / "levbank");
     std::ofstream(again / "levbank" / "8192.bmp") << std::string(200000, 'x');
 
-    ASSERT_EQ(runGaugeArt({again.string()}).exitStatus, 0);
+    ASSERT_EQ(RunGaugeArt({again.string()}).exitStatus, 0);
 
-    ASSERT_EQ(filesUnder(again), filesUnder(drawnFolder()));
+    ASSERT_EQ(FilesUnder(again), FilesUnder(DrawnFolder()));
     for (const auto& row : kBitmaps) {
-        SCOPED_TRACE(relativePath(row.module, row.id).string());
-        EXPECT_EQ(fileBytes(again / relativePath(row.module, row.id)),
-                  fileBytes(drawnFolder() / relativePath(row.module, row.id)));
+        SCOPED_TRACE(RelativePath(row.module, row.id).string());
+        EXPECT_EQ(FileBytes(again / RelativePath(row.module, row.id)),
+                  FileBytes(DrawnFolder() / RelativePath(row.module, row.id)));
     }
 }
 
 TEST(GaugeArtProgram, FailsWhenItCannotWriteOrIsCalledWrongly)
 {
-    const std::filesystem::path folder = scratchFolder("refused");
+    const std::filesystem::path folder = ScratchFolder("refused");
     const std::string plainFile = (folder / "plain-file").string();
     std::ofstream(plainFile) << "not a folder";
     // A module folder that is a file: the first modules are written, then levbank's folder fails.
@@ -88,7 +88,7 @@ TEST(GaugeArtProgram, FailsWhenItCannotWriteOrIsCalledWrongly)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ProgramRun run = runGaugeArt(row.args);
+        const ProgramRun run = RunGaugeArt(row.args);
         EXPECT_EQ(run.exitStatus, row.exitStatus);
         EXPECT_NE(run.errors, "");
     }

@@ -28,27 +28,27 @@ struct RgbLess {
     bool operator()(const Rgb& a, const Rgb& b) const { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); }
 };
 
-std::set<Rgb, RgbLess> coloursOf(const BmpImage& image)
+std::set<Rgb, RgbLess> ColoursOf(const BmpImage& image)
 {
     std::set<Rgb, RgbLess> colours;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            colours.insert(image.at(x, y));
+            colours.insert(image.At(x, y));
     return colours;
 }
 
 // Calls check(x, y) for every pixel, reporting the first pixel that fails.
-void expectEveryPixel(const BmpImage& image, const std::function<bool(int, int)>& check)
+void ExpectEveryPixel(const BmpImage& image, const std::function<bool(int, int)>& check)
 {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
             if (!check(x, y)) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << testing::PrintToString(image.at(x, y));
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << testing::PrintToString(image.At(x, y));
                 return;
             }
 }
 
-bool isDark(Rgb c)
+bool IsDark(Rgb c)
 {
     return std::max({c.r, c.g, c.b}) < 32;
 }
@@ -57,7 +57,7 @@ bool isDark(Rgb c)
 
 // The knobs' shared outline: the head in rows 0 to 38 without the first row's corners and without
 // two columns on each side in rows 36 to 38; the shaft in columns 11 to 16 of rows 39 to 54.
-bool inKnobOutline(int x, int y)
+bool InKnobOutline(int x, int y)
 {
     if (y >= 39)
         return x >= 11 && x <= 16;
@@ -70,9 +70,9 @@ TEST(LevbankPictures, KnobsAreBlackExactlyOutsideTheirOutline)
 {
     for (int id : {8192, 12288, 16384}) {
         SCOPED_TRACE(id);
-        const BmpImage& knob = drawn("levbank", id);
+        const BmpImage& knob = Drawn("levbank", id);
         // The host shows pure black as transparent: the knob must stay whole and its surround invisible.
-        expectEveryPixel(knob, [&](int x, int y) { return (knob.at(x, y) == kBlackPixel) != inKnobOutline(x, y); });
+        ExpectEveryPixel(knob, [&](int x, int y) { return (knob.At(x, y) == kBlackPixel) != InKnobOutline(x, y); });
     }
 }
 
@@ -85,23 +85,23 @@ TEST(LevbankPictures, KnobsAreGreyBlueAndRed)
         Sum s;
         for (int y = 0; y < 36; ++y)
             for (int x = 0; x < 28; ++x) {
-                s.r += knob.at(x, y).r;
-                s.g += knob.at(x, y).g;
-                s.b += knob.at(x, y).b;
+                s.r += knob.At(x, y).r;
+                s.g += knob.At(x, y).g;
+                s.b += knob.At(x, y).b;
             }
         return s;
     };
-    const Sum blue = headColour(drawn("levbank", 12288));
+    const Sum blue = headColour(Drawn("levbank", 12288));
     EXPECT_GT(blue.b, 2 * blue.r);
-    const Sum red = headColour(drawn("levbank", 16384));
+    const Sum red = headColour(Drawn("levbank", 16384));
     EXPECT_GT(red.r, 2 * red.b);
 
     // Grey and black: no tint, and both near-black and mid-grey parts.
-    const BmpImage& throttle = drawn("levbank", 8192);
+    const BmpImage& throttle = Drawn("levbank", 8192);
     bool hasNearBlack = false, hasGrey = false;
-    expectEveryPixel(throttle, [&](int x, int y) {
-        const Rgb c = throttle.at(x, y);
-        hasNearBlack |= inKnobOutline(x, y) && isDark(c);
+    ExpectEveryPixel(throttle, [&](int x, int y) {
+        const Rgb c = throttle.At(x, y);
+        hasNearBlack |= InKnobOutline(x, y) && IsDark(c);
         hasGrey |= c.r > 100 && c.r < 180;
         return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) <= 8;
     });
@@ -111,14 +111,14 @@ TEST(LevbankPictures, KnobsAreGreyBlueAndRed)
 
 TEST(LevbankPictures, EachSlotRunsUnderTheMiddleOfItsKnob)
 {
-    const BmpImage& panel = drawn("levbank", 4096);
-    const BmpImage& knob = drawn("levbank", 8192);
+    const BmpImage& panel = Drawn("levbank", 4096);
+    const BmpImage& knob = Drawn("levbank", 8192);
     for (int knobX : {44, 77, 109, 142, 278, 310, 343, 375, 432, 464, 497, 529}) {
         SCOPED_TRACE(knobX);
         // The dark run across the knob's column half way down the slot.
         std::vector<int> dark;
         for (int x = knobX; x < knobX + 28; ++x)
-            if (isDark(panel.at(x, 124)))
+            if (IsDark(panel.At(x, 124)))
                 dark.push_back(x);
         ASSERT_FALSE(dark.empty());
         EXPECT_EQ(dark.back() - dark.front() + 1, static_cast<int>(dark.size())) << "not one run";
@@ -127,14 +127,14 @@ TEST(LevbankPictures, EachSlotRunsUnderTheMiddleOfItsKnob)
         EXPECT_LE(std::abs(dark.front() + dark.back() - (2 * knobX + 27)), 2) << "off the knob's middle";
         // The knob's shaft rides in the slot.
         for (int x = 0; x < 28; ++x)
-            EXPECT_EQ(knob.at(x, 54) != kBlackPixel, x >= 11 && x <= 16);
+            EXPECT_EQ(knob.At(x, 54) != kBlackPixel, x >= 11 && x <= 16);
 
         // The slot runs from y 40 to y 208.
         const int middle = (dark.front() + dark.back()) / 2;
         for (int y = 41; y <= 207; ++y)
-            ASSERT_TRUE(isDark(panel.at(middle, y))) << "row " << y;
-        EXPECT_FALSE(isDark(panel.at(middle, 37)));
-        EXPECT_FALSE(isDark(panel.at(middle, 211)));
+            ASSERT_TRUE(IsDark(panel.At(middle, y))) << "row " << y;
+        EXPECT_FALSE(IsDark(panel.At(middle, 37)));
+        EXPECT_FALSE(IsDark(panel.At(middle, 211)));
     }
 }
 
@@ -142,16 +142,16 @@ TEST(LevbankPictures, EachSlotRunsUnderTheMiddleOfItsKnob)
 
 TEST(FlipbarPictures, LampsAreSolidBlackAndGreen)
 {
-    const BmpImage& dark = drawn("flipbar", 8192);
-    const BmpImage& lit = drawn("flipbar", 8195);
-    expectEveryPixel(dark, [&](int x, int y) { return dark.at(x, y) == kBlackPixel; });
-    expectEveryPixel(lit, [&](int x, int y) { return lit.at(x, y) == Rgb{64, 255, 64}; });
+    const BmpImage& dark = Drawn("flipbar", 8192);
+    const BmpImage& lit = Drawn("flipbar", 8195);
+    ExpectEveryPixel(dark, [&](int x, int y) { return dark.At(x, y) == kBlackPixel; });
+    ExpectEveryPixel(lit, [&](int x, int y) { return lit.At(x, y) == Rgb{64, 255, 64}; });
 }
 
 TEST(FlipbarPictures, ButtonsGapLetteringAndLampSlot)
 {
     constexpr Rgb kOutline{24, 24, 24}, kFace{73, 73, 73};
-    const BmpImage& panel = drawn("flipbar", 4096);
+    const BmpImage& panel = Drawn("flipbar", 4096);
     const auto inRect = [](int x, int y, int left, int top, int right, int bottom) {
         return x >= left && x <= right && y >= top && y <= bottom;
     };
@@ -159,8 +159,8 @@ TEST(FlipbarPictures, ButtonsGapLetteringAndLampSlot)
         return inRect(x, y, 2, 4, 34, 10) || inRect(x, y, 2, 13, 34, 19) || inRect(x, y, 44, 4, 76, 10);
     };
 
-    expectEveryPixel(panel, [&](int x, int y) {
-        const Rgb c = panel.at(x, y);
+    ExpectEveryPixel(panel, [&](int x, int y) {
+        const Rgb c = panel.At(x, y);
         if (x >= 37 && x <= 41)
             return c == kBlackPixel;  // the gap between the buttons
         if (inRect(x, y, 47, 13, 73, 18))
@@ -175,29 +175,29 @@ TEST(FlipbarPictures, ButtonsGapLetteringAndLampSlot)
         SCOPED_TRACE(left);
         for (int i = 8; i <= 28; ++i)
             for (auto [x, y] : {std::pair{left + i, 0}, {left + i, 1}, {left + i, 22}, {left + i, 23}})
-                EXPECT_EQ(panel.at(x, y), kOutline) << x << ", " << y;
+                EXPECT_EQ(panel.At(x, y), kOutline) << x << ", " << y;
         for (int y = 8; y <= 15; ++y)
             for (int x : {left, left + 1, left + 35, left + 36})
-                EXPECT_EQ(panel.at(x, y), kOutline) << x << ", " << y;
+                EXPECT_EQ(panel.At(x, y), kOutline) << x << ", " << y;
         for (int x = left + 8; x <= left + 28; ++x)
-            EXPECT_EQ(panel.at(x, 2), kFace);
+            EXPECT_EQ(panel.At(x, 2), kFace);
         for (auto [x, y] : {std::pair{left, 0}, {left + 36, 0}, {left, 23}, {left + 36, 23}})
-            EXPECT_EQ(panel.at(x, y), kBlackPixel) << x << ", " << y;
+            EXPECT_EQ(panel.At(x, y), kBlackPixel) << x << ", " << y;
     }
     // The slot is exactly 27 x 6: face all round it.
     for (int x = 46; x <= 74; ++x) {
-        EXPECT_EQ(panel.at(x, 12), kFace);
-        EXPECT_EQ(panel.at(x, 19), kFace);
+        EXPECT_EQ(panel.At(x, 12), kFace);
+        EXPECT_EQ(panel.At(x, 19), kFace);
     }
     for (int y = 13; y <= 18; ++y) {
-        EXPECT_EQ(panel.at(46, y), kFace);
-        EXPECT_EQ(panel.at(74, y), kFace);
+        EXPECT_EQ(panel.At(46, y), kFace);
+        EXPECT_EQ(panel.At(74, y), kFace);
     }
 
     // AUTO, START and FUEL each fill their seven rows.
     const auto whiteInRow = [&](int y, int left, int right) {
         for (int x = left; x <= right; ++x)
-            if (panel.at(x, y) == kWhitePixel)
+            if (panel.At(x, y) == kWhitePixel)
                 return true;
         return false;
     };
@@ -211,11 +211,11 @@ TEST(FlipbarPictures, ButtonsGapLetteringAndLampSlot)
 TEST(HydpressPictures, NeedlePivotSquareAndPoint)
 {
     constexpr Rgb kPivot{65, 65, 82};
-    const BmpImage& needle = drawn("hydpress", 8192);
+    const BmpImage& needle = Drawn("hydpress", 8192);
 
     const std::set<Rgb, RgbLess> allowed = {kBlackPixel, kWhitePixel, Rgb{106, 115, 123}, Rgb{74, 90, 98}, kPivot};
-    expectEveryPixel(needle, [&](int x, int y) {
-        const Rgb c = needle.at(x, y);
+    ExpectEveryPixel(needle, [&](int x, int y) {
+        const Rgb c = needle.At(x, y);
         if (x >= 5 && x <= 7 && y >= 7 && y <= 9)
             return c == kPivot;
         return c != kPivot && allowed.contains(c);
@@ -223,22 +223,22 @@ TEST(HydpressPictures, NeedlePivotSquareAndPoint)
 
     // The point: row 8 alone reaches column 111, and the needle is unbroken from the hub to it.
     for (int y = 0; y < needle.height; ++y)
-        EXPECT_EQ(needle.at(111, y) != kBlackPixel, y == 8) << "row " << y;
+        EXPECT_EQ(needle.At(111, y) != kBlackPixel, y == 8) << "row " << y;
     for (int x = 0; x <= 111; ++x)
-        EXPECT_NE(needle.at(x, 8), kBlackPixel) << "column " << x;
+        EXPECT_NE(needle.At(x, 8), kBlackPixel) << "column " << x;
     // The bar is white, edged in grey-blue; the hub round the pivot is its own colour.
-    EXPECT_EQ(needle.at(40, 8), kWhitePixel);
-    EXPECT_EQ(needle.at(2, 8), (Rgb{74, 90, 98}));
+    EXPECT_EQ(needle.At(40, 8), kWhitePixel);
+    EXPECT_EQ(needle.At(2, 8), (Rgb{74, 90, 98}));
 }
 
 TEST(HydpressPictures, DialScaleMeetsTheNeedleTable)
 {
     constexpr Rgb kDisc{8, 16, 24}, kRim{189, 189, 189}, kRed{255, 0, 0};
-    const BmpImage& dial = drawn("hydpress", 4096);
+    const BmpImage& dial = Drawn("hydpress", 4096);
 
     // The needle points at these pixels for 0 to 5: each is on its white major tick.
     for (auto [x, y] : {std::pair{31, 150}, {53, 81}, {117, 39}, {193, 41}, {250, 88}, {269, 150}})
-        EXPECT_EQ(dial.at(x, y), kWhitePixel) << x << ", " << y;
+        EXPECT_EQ(dial.At(x, y), kWhitePixel) << x << ", " << y;
 
     const struct {
         const char* what;
@@ -266,13 +266,13 @@ TEST(HydpressPictures, DialScaleMeetsTheNeedleTable)
         {"red band at 4.3", 261, 104, kRed},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(dial.at(row.x, row.y), row.colour) << row.what << " at " << row.x << ", " << row.y;
+        EXPECT_EQ(dial.At(row.x, row.y), row.colour) << row.what << " at " << row.x << ", " << row.y;
 
-    EXPECT_EQ(coloursOf(dial).size(), 5u) << "black, disc, rim, white and red only";
+    EXPECT_EQ(ColoursOf(dial).size(), 5u) << "black, disc, rim, white and red only";
     // Below the pivot the only white is the legend HYD over PRESS.
     bool legend = false;
-    expectEveryPixel(dial, [&](int x, int y) {
-        if (y <= 165 || dial.at(x, y) != kWhitePixel)
+    ExpectEveryPixel(dial, [&](int x, int y) {
+        if (y <= 165 || dial.At(x, y) != kWhitePixel)
             return true;
         legend = true;
         return x >= 110 && x <= 192 && y >= 175 && y <= 225;
@@ -284,10 +284,10 @@ TEST(HydpressPictures, DialScaleMeetsTheNeedleTable)
 
 TEST(TempdialPictures, CaptionsAboveAndBelowAnEmptyBand)
 {
-    const BmpImage& plate = drawn("tempdial", 100);
+    const BmpImage& plate = Drawn("tempdial", 100);
     bool rowHasWhite[59] = {};
-    expectEveryPixel(plate, [&](int x, int y) {
-        const Rgb c = plate.at(x, y);
+    ExpectEveryPixel(plate, [&](int x, int y) {
+        const Rgb c = plate.At(x, y);
         if (y >= 14 && y <= 45)
             return c == kBlackPixel;  // the host prints the temperature here, in the box x 15-112, y 15-43
         if (c == kWhitePixel)

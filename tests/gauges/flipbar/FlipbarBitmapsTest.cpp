@@ -16,23 +16,23 @@ TEST_P(FlipbarTest, LampPicturesAreBlackAndGreenInEveryPixel)
 {
     for (const auto& [id, colour] : {std::pair{8192u, kBlack}, std::pair{8195u, kLit}}) {
         SCOPED_TRACE("bitmap " + std::to_string(id));
-        const gauge_test::Dib lamp = bitmap(id);
+        const gauge_test::Dib lamp = Bitmap(id);
         ASSERT_EQ(lamp.rows.size(), 6u);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 27; ++x)
-                EXPECT_EQ(lamp.pixel(x, y), colour) << "pixel " << x << ", " << y;
+                EXPECT_EQ(lamp.Pixel(x, y), colour) << "pixel " << x << ", " << y;
     }
-    EXPECT_EQ(module.find_resource(2, 8193), nullptr);
-    EXPECT_EQ(module.find_resource(2, 8194), nullptr);
+    EXPECT_EQ(module.FindResource(2, 8193), nullptr);
+    EXPECT_EQ(module.FindResource(2, 8194), nullptr);
 }
 
 TEST_P(FlipbarTest, ButtonsAreOutlinedGreyFacesLetteredInWhiteWithTheLampSlotUnderFuel)
 {
-    const gauge_test::Dib panel = bitmap(4096);
+    const gauge_test::Dib panel = Bitmap(4096);
     ASSERT_EQ(panel.rows.size(), 24u);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 79; ++x) {
-            const Rgb pixel = panel.pixel(x, y);
+            const Rgb pixel = panel.Pixel(x, y);
             SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
             EXPECT_TRUE(pixel == kBlack || pixel == kOutline || pixel == kFace || pixel == kWhite);
             if (x >= 37 && x <= 41) {
@@ -47,9 +47,9 @@ TEST_P(FlipbarTest, ButtonsAreOutlinedGreyFacesLetteredInWhiteWithTheLampSlotUnd
         }
     // Each button's outline runs along its top and bottom edges, around a grey face.
     for (int x : {18, 60}) {
-        EXPECT_EQ(panel.pixel(x, 0), kOutline);
-        EXPECT_EQ(panel.pixel(x, 23), kOutline);
-        EXPECT_EQ(panel.pixel(x, 11), kFace);
+        EXPECT_EQ(panel.Pixel(x, 0), kOutline);
+        EXPECT_EQ(panel.Pixel(x, 23), kOutline);
+        EXPECT_EQ(panel.Pixel(x, 11), kFace);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace flipbar_test {
 namespace {
 
-using gauge_test::bits;
+using gauge_test::Bits;
 
 constexpr uint32_t kFuelOn = 65955;
 constexpr uint32_t kFuelOff = 65956;
@@ -16,24 +16,24 @@ protected:
     {
         const gauge::MouseArea* list = mouse_list();  // connects the host
         fuel_button = list[5].Callback;
-        ASSERT_TRUE(module.contains(reinterpret_cast<void*>(fuel_button)));
+        ASSERT_TRUE(module.Contains(reinterpret_cast<void*>(fuel_button)));
     }
 
-    void store(uint64_t pattern) { std::memcpy(&lamp().Variable.Value, &pattern, 8); }
+    void Store(uint64_t pattern) { std::memcpy(&Lamp().Variable.Value, &pattern, 8); }
 
     double lamp_picture(gauge::TokenVariable* variable)
     {
-        return in_module([&] { return lamp().Callback(variable); });
+        return InModule([&] { return Lamp().Callback(variable); });
     }
 
     // Clicks FUEL; checks that exactly one event was sent, with value 0, and that the callback
     // handed back send_key_event's result. Returns the event sent.
-    uint32_t click(gauge::Point* pointer = nullptr, uint32_t flags = kClickFlags)
+    uint32_t Click(gauge::Point* pointer = nullptr, uint32_t flags = kClickFlags)
     {
         gauge::Point inside{20, 12};
         host.key_event_result += 0x01010101;
         host.calls.clear();
-        const uint32_t result = in_module([&] { return fuel_button(pointer ? pointer : &inside, flags); });
+        const uint32_t result = InModule([&] { return fuel_button(pointer ? pointer : &inside, flags); });
         EXPECT_EQ(result, host.key_event_result);
         EXPECT_EQ(host.calls.size(), 1u);
         if (host.calls.size() != 1)
@@ -71,32 +71,32 @@ TEST_P(Callbacks, LampAndFuelClickFollowTheValue)
 {
     for (const Pattern& p : kPatterns) {
         SCOPED_TRACE(p.name);
-        store(p.value);
-        EXPECT_EQ(bits(lamp_picture(&lamp().Variable)), bits(p.picture));
-        EXPECT_EQ(click(), p.event);
+        Store(p.value);
+        EXPECT_EQ(Bits(lamp_picture(&Lamp().Variable)), Bits(p.picture));
+        EXPECT_EQ(Click(), p.event);
     }
 }
 
 // The lamp reads the variable it is handed; the button reads the lamp's record.
 TEST_P(Callbacks, LampReadsTheVariableItIsHanded)
 {
-    store(0);
+    Store(0);
     gauge::TokenVariable other{};
-    other.Value = gauge_test::from_bits(1);
+    other.Value = gauge_test::FromBits(1);
     EXPECT_EQ(lamp_picture(&other), 1.0);
     other.Value = 0.0;
-    store(1);
+    Store(1);
     EXPECT_EQ(lamp_picture(&other), 0.0);
 }
 
 TEST_P(Callbacks, TwoClicksWithoutAChangeSendTheSameEventTwice)
 {
-    store(0x0000000000000001);
-    EXPECT_EQ(click(), kFuelOn);
-    EXPECT_EQ(click(), kFuelOn);
-    store(0);
-    EXPECT_EQ(click(), kFuelOff);
-    EXPECT_EQ(click(), kFuelOff);
+    Store(0x0000000000000001);
+    EXPECT_EQ(Click(), kFuelOn);
+    EXPECT_EQ(Click(), kFuelOn);
+    Store(0);
+    EXPECT_EQ(Click(), kFuelOff);
+    EXPECT_EQ(Click(), kFuelOff);
 }
 
 TEST_P(Callbacks, PointerAndFlagsDoNotMatter)
@@ -105,19 +105,19 @@ TEST_P(Callbacks, PointerAndFlagsDoNotMatter)
     for (uint64_t value : {uint64_t{0}, uint64_t{1}})
         for (gauge::Point& pointer : pointers)
             for (uint32_t flags : {0u, 1u, 0x20000000u, 0xFFFFFFFFu}) {
-                store(value);
-                EXPECT_EQ(click(&pointer, flags), value ? kFuelOn : kFuelOff) << pointer.X << ", " << flags;
+                Store(value);
+                EXPECT_EQ(Click(&pointer, flags), value ? kFuelOn : kFuelOff) << pointer.X << ", " << flags;
             }
 }
 
 // Neither callback writes a record: the lamp leaves Value as the host stored it.
 TEST_P(Callbacks, WriteNoRecord)
 {
-    store(0x7FF0000000000001);
-    std::vector<unsigned char> before(module.base(), module.base() + module.size());
-    lamp_picture(&lamp().Variable);
-    click();
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), module.base()));
+    Store(0x7FF0000000000001);
+    std::vector<unsigned char> before(module.Base(), module.Base() + module.Size());
+    lamp_picture(&Lamp().Variable);
+    Click();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), module.Base()));
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(Callbacks);

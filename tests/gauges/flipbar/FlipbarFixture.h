@@ -5,11 +5,11 @@
 
 namespace flipbar_test {
 
-using gauge_test::in_module;
+using gauge_test::InModule;
 
 class FlipbarTest : public gauge_test::GaugeModuleTest {
 protected:
-    gauge::IconElement& lamp() { return follower<gauge::IconElement>(0); }
+    gauge::IconElement& Lamp() { return Follower<gauge::IconElement>(0); }
 };
 
 }  // namespace flipbar_test

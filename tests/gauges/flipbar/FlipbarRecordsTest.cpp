@@ -3,7 +3,7 @@
 #include "tests/gauges/flipbar/FlipbarFixture.h"
 #include "tests/gauges/loader/FrameTests.h"
 
-const gauge_test::ModuleFacts& gauge_test::module_facts()
+const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
         .file_name = "flipbar.gau",
@@ -28,27 +28,27 @@ namespace flipbar_test {
 namespace {
 
 using gauge::IconElement;
-using gauge_test::expect_zero_except;
+using gauge_test::ExpectZeroExcept;
 
 TEST_P(FlipbarTest, LampIsATwoPictureIconBoundToVariable307)
 {
-    const IconElement& record = lamp();
+    const IconElement& record = Lamp();
     EXPECT_EQ(record.Header.Kind, gauge::kIcon);
     EXPECT_EQ(record.Header.ResourceId, 8192);
     EXPECT_EQ(record.Header.Position.X, 47);
     EXPECT_EQ(record.Header.Position.Y, 13);
-    EXPECT_EQ(record.Header.Gauge, &header());
+    EXPECT_EQ(record.Header.Gauge, &Header());
     EXPECT_EQ(record.Header.DrawFlags, 7u);
     EXPECT_EQ(record.Variable.TokenId, 307u);
-    EXPECT_TRUE(module.contains(reinterpret_cast<void*>(record.Callback)));
+    EXPECT_TRUE(module.Contains(reinterpret_cast<void*>(record.Callback)));
     uint32_t word112;
     std::memcpy(&word112, reinterpret_cast<const unsigned char*>(&record) + 112, 4);
     EXPECT_EQ(word112, 2u);
     // Offset, NextList, Failures, Value and the words at 92 to 135 but 112 stay zero.
-    expect_zero_except(record, {FIELD(IconElement, Header.Kind), FIELD(IconElement, Header.ResourceId),
-                                FIELD(IconElement, Header.Position), FIELD(IconElement, Header.Gauge),
-                                FIELD(IconElement, Header.DrawFlags), FIELD(IconElement, Variable.TokenId),
-                                FIELD(IconElement, Callback), FIELD(IconElement, Word112)});
+    ExpectZeroExcept(record, {FIELD(IconElement, Header.Kind), FIELD(IconElement, Header.ResourceId),
+                              FIELD(IconElement, Header.Position), FIELD(IconElement, Header.Gauge),
+                              FIELD(IconElement, Header.DrawFlags), FIELD(IconElement, Variable.TokenId),
+                              FIELD(IconElement, Callback), FIELD(IconElement, Word112)});
 }
 
 constexpr uint32_t kClick = 0x20000000;
@@ -66,7 +66,7 @@ TEST_P(FlipbarTest, MouseListHasOneClickAreaPerButton)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::expect_mouse_list(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, mouse_list(), rows);
 }
 
 // Boxes are relative to their group: the two areas lie exactly over the buttons, all 24 rows, and

@@ -5,11 +5,11 @@
 
 namespace hydpress_test {
 
-using gauge_test::in_module;
+using gauge_test::InModule;
 
 class HydpressTest : public gauge_test::GaugeModuleTest {
 protected:
-    gauge::NeedleElement& needle() { return follower<gauge::NeedleElement>(0); }
+    gauge::NeedleElement& Needle() { return Follower<gauge::NeedleElement>(0); }
 };
 
 }  // namespace hydpress_test

@@ -3,7 +3,7 @@
 #include "tests/gauges/hydpress/HydpressFixture.h"
 #include "tests/gauges/loader/FrameTests.h"
 
-const gauge_test::ModuleFacts& gauge_test::module_facts()
+const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
         .file_name = "hydpress.gau",
@@ -29,22 +29,22 @@ namespace hydpress_test {
 namespace {
 
 using gauge::NeedleElement;
-using gauge_test::expect_zero_except;
+using gauge_test::ExpectZeroExcept;
 
 TEST_P(HydpressTest, NeedleTurnsAboutTheDialsCentreThroughSixPoints)
 {
-    const NeedleElement& record = needle();
+    const NeedleElement& record = Needle();
     EXPECT_EQ(record.Header.Kind, gauge::kNeedle);
     EXPECT_EQ(record.Header.ResourceId, 8192);
     EXPECT_EQ(record.Header.Position.X, 151);
     EXPECT_EQ(record.Header.Position.Y, 151);
     EXPECT_EQ(record.Header.Offset.X, 6);
     EXPECT_EQ(record.Header.Offset.Y, 8);
-    EXPECT_EQ(record.Header.Gauge, &header());
+    EXPECT_EQ(record.Header.Gauge, &Header());
     EXPECT_EQ(record.Header.DrawFlags, 0x4003u);
-    EXPECT_EQ(record.Header.Failures, background().Header.Failures) << "one list, shared";
+    EXPECT_EQ(record.Header.Failures, Background().Header.Failures) << "one list, shared";
     EXPECT_EQ(record.Variable.TokenId, 150u);
-    EXPECT_TRUE(module.contains(reinterpret_cast<void*>(record.Callback)));
+    EXPECT_TRUE(module.Contains(reinterpret_cast<void*>(record.Callback)));
     const auto word = [&](size_t offset) {
         uint32_t value;
         std::memcpy(&value, reinterpret_cast<const unsigned char*>(&record) + offset, 4);
@@ -54,14 +54,14 @@ TEST_P(HydpressTest, NeedleTurnsAboutTheDialsCentreThroughSixPoints)
     EXPECT_EQ(word(108), 9u);
     EXPECT_EQ(word(116), 6u);  // AngleTableCount
     EXPECT_EQ(word(120), 6u);
-    EXPECT_TRUE(module.contains(record.AngleTable));
-    expect_zero_except(record, {FIELD(NeedleElement, Header.Kind), FIELD(NeedleElement, Header.ResourceId),
-                                FIELD(NeedleElement, Header.Position), FIELD(NeedleElement, Header.Offset),
-                                FIELD(NeedleElement, Header.Gauge), FIELD(NeedleElement, Header.Failures),
-                                FIELD(NeedleElement, Header.DrawFlags), FIELD(NeedleElement, Variable.TokenId),
-                                FIELD(NeedleElement, Callback), FIELD(NeedleElement, Word104),
-                                FIELD(NeedleElement, Word108), FIELD(NeedleElement, AngleTable),
-                                FIELD(NeedleElement, AngleTableCount), FIELD(NeedleElement, Word120)});
+    EXPECT_TRUE(module.Contains(record.AngleTable));
+    ExpectZeroExcept(record, {FIELD(NeedleElement, Header.Kind), FIELD(NeedleElement, Header.ResourceId),
+                              FIELD(NeedleElement, Header.Position), FIELD(NeedleElement, Header.Offset),
+                              FIELD(NeedleElement, Header.Gauge), FIELD(NeedleElement, Header.Failures),
+                              FIELD(NeedleElement, Header.DrawFlags), FIELD(NeedleElement, Variable.TokenId),
+                              FIELD(NeedleElement, Callback), FIELD(NeedleElement, Word104),
+                              FIELD(NeedleElement, Word108), FIELD(NeedleElement, AngleTable),
+                              FIELD(NeedleElement, AngleTableCount), FIELD(NeedleElement, Word120)});
 }
 
 // Dial number n: the point on its major tick, and the value n x 4096 stored bit for bit.
@@ -75,16 +75,16 @@ TEST_P(HydpressTest, AngleTableNamesEachDialNumbersPointAndValue)
         {31, 150, 0x0000000000000000}, {53, 81, 0x40B0000000000000},  {117, 39, 0x40C0000000000000},
         {193, 41, 0x40C8000000000000}, {250, 88, 0x40D0000000000000}, {269, 150, 0x40D4000000000000},
     };
-    const gauge::AngleTableEntry* table = needle().AngleTable;
-    ASSERT_TRUE(module.contains(table + 5));
+    const gauge::AngleTableEntry* table = Needle().AngleTable;
+    ASSERT_TRUE(module.Contains(table + 5));
     for (int n = 0; n < 6; ++n) {
         SCOPED_TRACE("dial number " + std::to_string(n));
         EXPECT_EQ(table[n].X, entries[n].x);
         EXPECT_EQ(table[n].Y, entries[n].y);
-        EXPECT_EQ(gauge_test::bits(table[n].Value), entries[n].value);
+        EXPECT_EQ(gauge_test::Bits(table[n].Value), entries[n].value);
         EXPECT_EQ(table[n].Value, n * 4096.0);
-        expect_zero_except(table[n], {FIELD(gauge::AngleTableEntry, X), FIELD(gauge::AngleTableEntry, Y),
-                                      FIELD(gauge::AngleTableEntry, Value)});
+        ExpectZeroExcept(table[n], {FIELD(gauge::AngleTableEntry, X), FIELD(gauge::AngleTableEntry, Y),
+                                    FIELD(gauge::AngleTableEntry, Value)});
     }
 }
 
@@ -95,7 +95,7 @@ TEST_P(HydpressTest, MouseListCarriesOnlyTheHelpText)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::expect_mouse_list(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, mouse_list(), rows);
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(HydpressTest);

@@ -6,7 +6,7 @@
 
 namespace levbank_test {
 
-using gauge_test::in_module;
+using gauge_test::InModule;
 
 struct Lever {
     const char* name;
@@ -35,7 +35,7 @@ inline const Lever kLevers[12] = {
 
 class LevbankTest : public gauge_test::GaugeModuleTest {
 protected:
-    gauge::SliderElement& slider(int index) { return follower<gauge::SliderElement>(index); }
+    gauge::SliderElement& Slider(int index) { return Follower<gauge::SliderElement>(index); }
 };
 
 }  // namespace levbank_test

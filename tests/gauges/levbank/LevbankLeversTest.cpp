@@ -9,7 +9,7 @@ namespace levbank_test {
 namespace {
 
 // The drag areas in list order: throttles, propellers, mixtures, engines 1 to 4 (as kLevers).
-std::vector<gauge::MouseCallback> drag_callbacks(const gauge::MouseArea* list)
+std::vector<gauge::MouseCallback> DragCallbacks(const gauge::MouseArea* list)
 {
     std::vector<gauge::MouseCallback> callbacks;
     for (; list->Type != gauge::kEndOfList; ++list)
@@ -20,7 +20,7 @@ std::vector<gauge::MouseCallback> drag_callbacks(const gauge::MouseArea* list)
 
 // The lever position in plain integer arithmetic: the difference and product wrap in 32 bits,
 // the division truncates toward zero, and only the top is clamped.
-int32_t expected_position(int32_t height, int32_t y)
+int32_t ExpectedPosition(int32_t height, int32_t y)
 {
     const auto d = static_cast<int32_t>(static_cast<uint32_t>(height) - static_cast<uint32_t>(y));
     const auto n = static_cast<int32_t>(static_cast<uint32_t>(d) * 16384u);
@@ -29,15 +29,15 @@ int32_t expected_position(int32_t height, int32_t y)
 
 class Levers : public LevbankTest {
 protected:
-    void SetUp() override { callbacks = drag_callbacks(mouse_list()); }
+    void SetUp() override { callbacks = DragCallbacks(mouse_list()); }
 
     // Drags with `callback` at height y; returns the value it sent, checking it sent one event, of
     // `key`, and returned 0.
-    int32_t drag(gauge::MouseCallback callback, int32_t y, uint32_t key = 65820, uint32_t flags = 0)
+    int32_t Drag(gauge::MouseCallback callback, int32_t y, uint32_t key = 65820, uint32_t flags = 0)
     {
         host.calls.clear();
         gauge::Point pointer{14, y};
-        const uint32_t result = in_module([&] { return callback(&pointer, flags); });
+        const uint32_t result = InModule([&] { return callback(&pointer, flags); });
         EXPECT_EQ(result, 0u);
         EXPECT_EQ(host.calls.size(), 1u);
         if (host.calls.size() != 1)
@@ -55,7 +55,7 @@ TEST_P(Levers, EachAreaSendsItsOwnLeversKeyEvent)
     ASSERT_EQ(callbacks.size(), 12u);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(kLevers[i].name);
-        EXPECT_EQ(drag(callbacks[i], 125, kLevers[i].key), 8224);
+        EXPECT_EQ(Drag(callbacks[i], 125, kLevers[i].key), 8224);
     }
 }
 
@@ -77,24 +77,24 @@ TEST_P(Levers, PointerHeightBecomesLeverPosition)
     host.image.Size.Height = 251;
     for (const Case& c : cases) {
         SCOPED_TRACE("y = " + std::to_string(c.y));
-        EXPECT_EQ(drag(callbacks[0], c.y), c.sent);
+        EXPECT_EQ(Drag(callbacks[0], c.y), c.sent);
     }
 }
 
 TEST_P(Levers, FlagsDoNotMatter)
 {
     for (uint32_t flags : {0u, 1u, 0x00800000u, 0xFFFFFFFFu})
-        EXPECT_EQ(drag(callbacks[5], 175, 65924, flags), 4960) << "flags " << flags;
+        EXPECT_EQ(Drag(callbacks[5], 175, 65924, flags), 4960) << "flags " << flags;
 }
 
 TEST_P(Levers, BackgroundHeightIsReadAtEveryCall)
 {
     host.image.Size.Height = 251;
-    EXPECT_EQ(drag(callbacks[11], 125, 65922), 8224);
+    EXPECT_EQ(Drag(callbacks[11], 125, 65922), 8224);
     host.image.Size.Height = 502;
-    EXPECT_EQ(drag(callbacks[11], 125, 65922), 12304);
+    EXPECT_EQ(Drag(callbacks[11], 125, 65922), 12304);
     host.image.Size.Height = 125;
-    EXPECT_EQ(drag(callbacks[11], 125, 65922), 0);
+    EXPECT_EQ(Drag(callbacks[11], 125, 65922), 0);
 }
 
 // The quotient is formed in floating point under the x87's Windows precision; truncated, it must
@@ -107,7 +107,7 @@ TEST_P(Levers, FloatingPointQuotientMatchesIntegerDivision)
     for (int32_t height : heights)
         for (int32_t y : ys) {
             host.image.Size.Height = height;
-            EXPECT_EQ(drag(callbacks[0], y), expected_position(height, y)) << "H " << height << ", y " << y;
+            EXPECT_EQ(Drag(callbacks[0], y), ExpectedPosition(height, y)) << "H " << height << ", y " << y;
         }
 
     std::mt19937 random(2024);
@@ -116,7 +116,7 @@ TEST_P(Levers, FloatingPointQuotientMatchesIntegerDivision)
         const int32_t height = std::max(1, static_cast<int32_t>(random() >> (1 + random() % 31)));
         const int32_t y = i % 2 ? any(random) : height - static_cast<int32_t>(random() % 3 * height) / 2;
         host.image.Size.Height = height;
-        ASSERT_EQ(drag(callbacks[0], y), expected_position(height, y)) << "H " << height << ", y " << y;
+        ASSERT_EQ(Drag(callbacks[0], y), ExpectedPosition(height, y)) << "H " << height << ", y " << y;
     }
 }
 
@@ -125,18 +125,18 @@ TEST_P(Levers, FloatingPointQuotientMatchesIntegerDivision)
 TEST_P(Levers, ZeroHeightSendsADefinedValue)
 {
     host.image.Size.Height = 0;
-    EXPECT_EQ(drag(callbacks[0], -5), 16384);
-    EXPECT_EQ(drag(callbacks[0], 5), INT32_MIN);
-    EXPECT_EQ(drag(callbacks[0], 0), INT32_MIN);
+    EXPECT_EQ(Drag(callbacks[0], -5), 16384);
+    EXPECT_EQ(Drag(callbacks[0], 5), INT32_MIN);
+    EXPECT_EQ(Drag(callbacks[0], 0), INT32_MIN);
 }
 
 // The callbacks keep no state and write nothing: the sliders and the list stay as they were.
 TEST_P(Levers, CallbacksWriteNoRecord)
 {
-    std::vector<unsigned char> before(module.base(), module.base() + module.size());
+    std::vector<unsigned char> before(module.Base(), module.Base() + module.Size());
     for (int i = 0; i < 12; ++i)
-        drag(callbacks[i], 40 * i - 20, kLevers[i].key);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), module.base()));
+        Drag(callbacks[i], 40 * i - 20, kLevers[i].key);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), module.Base()));
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(Levers);

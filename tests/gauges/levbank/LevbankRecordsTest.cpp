@@ -3,7 +3,7 @@
 #include "tests/gauges/levbank/LevbankFixture.h"
 #include "tests/gauges/loader/FrameTests.h"
 
-const gauge_test::ModuleFacts& gauge_test::module_facts()
+const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
         .file_name = "levbank.gau",
@@ -25,19 +25,19 @@ namespace levbank_test {
 namespace {
 
 using gauge::SliderElement;
-using gauge_test::expect_zero_except;
+using gauge_test::ExpectZeroExcept;
 
 TEST_P(LevbankTest, EachLeverIsAKnobMovedUpBy120PixelsOverItsVariablesRange)
 {
     for (int i = 0; i < 12; ++i) {
         const Lever& lever = kLevers[i];
         SCOPED_TRACE(lever.name);
-        const SliderElement& record = slider(i);
+        const SliderElement& record = Slider(i);
         EXPECT_EQ(record.Header.Kind, gauge::kSlider);
         EXPECT_EQ(record.Header.ResourceId, lever.knob);
         EXPECT_EQ(record.Header.Position.X, lever.x);
         EXPECT_EQ(record.Header.Position.Y, 153);
-        EXPECT_EQ(record.Header.Gauge, &header());
+        EXPECT_EQ(record.Header.Gauge, &Header());
         EXPECT_EQ(record.Header.DrawFlags, 0x3u);
         EXPECT_EQ(record.Vertical.TokenId, lever.token);
 
@@ -50,10 +50,10 @@ TEST_P(LevbankTest, EachLeverIsAKnobMovedUpBy120PixelsOverItsVariablesRange)
         EXPECT_EQ(153 + 16384 * record.VerticalScale, 33.0);
 
         // The horizontal binding, both callbacks, bytes 92 to 103 and all host-owned bytes stay zero.
-        expect_zero_except(record, {FIELD(SliderElement, Header.Kind), FIELD(SliderElement, Header.ResourceId),
-                                    FIELD(SliderElement, Header.Position), FIELD(SliderElement, Header.Gauge),
-                                    FIELD(SliderElement, Header.DrawFlags), FIELD(SliderElement, Vertical.TokenId),
-                                    FIELD(SliderElement, VerticalScale)});
+        ExpectZeroExcept(record, {FIELD(SliderElement, Header.Kind), FIELD(SliderElement, Header.ResourceId),
+                                  FIELD(SliderElement, Header.Position), FIELD(SliderElement, Header.Gauge),
+                                  FIELD(SliderElement, Header.DrawFlags), FIELD(SliderElement, Vertical.TokenId),
+                                  FIELD(SliderElement, VerticalScale)});
     }
 }
 
@@ -84,7 +84,7 @@ TEST_P(LevbankTest, MouseListHoldsThreeGroupsOfFourDragAreas)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::expect_mouse_list(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, mouse_list(), rows);
 }
 
 // Boxes are relative to their group: in list order, the areas lie over the levers' knob columns

@@ -10,7 +10,7 @@ namespace gauge_test {
 
 // The T stored at `bytes`, whatever its alignment.
 template <class T>
-T read(const uint8_t* bytes)
+T Read(const uint8_t* bytes)
 {
     T value;
     std::memcpy(&value, bytes, sizeof value);
@@ -18,7 +18,7 @@ T read(const uint8_t* bytes)
 }
 
 // Throws std::runtime_error with `what`: how the loader and the resource readers report a fault.
-[[noreturn]] inline void fail(const std::string& what)
+[[noreturn]] inline void Fail(const std::string& what)
 {
     throw std::runtime_error(what);
 }

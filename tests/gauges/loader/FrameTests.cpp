@@ -8,12 +8,12 @@ namespace {
 class GaugeFrame : public GaugeModuleTest {
 protected:
     GaugeFrame()
-        : GaugeModuleTest(module_facts().bindings)
+        : GaugeModuleTest(TheModuleFacts().bindings)
     {}
-    const ModuleFacts& facts = module_facts();
+    const ModuleFacts& facts = TheModuleFacts();
 };
 
-uintptr_t word(const void* address)
+uintptr_t Word(const void* address)
 {
     return reinterpret_cast<uintptr_t>(address);
 }
@@ -23,48 +23,48 @@ uintptr_t word(const void* address)
 TEST_P(GaugeFrame, ExportsOnlyLinkageAndImportTableUnderItsFileName)
 {
     std::vector<std::string> names;
-    for (const auto& [name, address] : module.exports()) {
+    for (const auto& [name, address] : module.Exports()) {
         names.push_back(name);
-        EXPECT_TRUE(module.contains(address)) << name;
+        EXPECT_TRUE(module.Contains(address)) << name;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"ImportTable", "Linkage"}));
-    EXPECT_EQ(module.export_name(), facts.file_name);
+    EXPECT_EQ(module.ExportName(), facts.file_name);
 }
 
 TEST_P(GaugeFrame, ImportsOnlyWhatItNames)
 {
-    EXPECT_EQ(module.imported(), facts.imports);
+    EXPECT_EQ(module.Imported(), facts.imports);
     if (facts.imports.empty()) {
-        EXPECT_EQ(module.data_directory(1), (std::pair<uint32_t, uint32_t>{0, 0}));
+        EXPECT_EQ(module.DataDirectory(1), (std::pair<uint32_t, uint32_t>{0, 0}));
     }
 }
 
 TEST_P(GaugeFrame, EntryPointReportsSuccessForEveryNotification)
 {
-    ASSERT_NE(module.entry_point_rva(), 0u);
+    ASSERT_NE(module.EntryPointRva(), 0u);
     for (uint32_t reason : {1u, 2u, 3u, 0u})  // attach, thread attach, thread detach, detach
-        EXPECT_EQ(module.call_entry(reason), 1) << "reason " << reason;
+        EXPECT_EQ(module.CallEntry(reason), 1) << "reason " << reason;
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_P(GaugeFrame, LoadsWhereAsked)
 {
-    const auto base = reinterpret_cast<uintptr_t>(module.base());
+    const auto base = reinterpret_cast<uintptr_t>(module.Base());
     if (GetParam() == Placement::Preferred)
-        EXPECT_EQ(base, module.preferred_base());
+        EXPECT_EQ(base, module.PreferredBase());
     else
-        EXPECT_NE(base, module.preferred_base());
-    EXPECT_EQ(module.preferred_base(), 0x10000000u);
+        EXPECT_NE(base, module.PreferredBase());
+    EXPECT_EQ(module.PreferredBase(), 0x10000000u);
 }
 
 // Startup and Shutdown do nothing; in particular they never call the host (none is connected).
 TEST_P(GaugeFrame, StartupAndShutdownAreEmptyRoutines)
 {
-    ASSERT_TRUE(module.contains(reinterpret_cast<void*>(linkage().Startup)));
-    ASSERT_TRUE(module.contains(reinterpret_cast<void*>(linkage().Shutdown)));
-    EXPECT_EQ(linkage().Startup == linkage().Shutdown, facts.shared_start_stop);
-    in_module([&] { linkage().Startup(); });
-    in_module([&] { linkage().Shutdown(); });
+    ASSERT_TRUE(module.Contains(reinterpret_cast<void*>(Linkage().Startup)));
+    ASSERT_TRUE(module.Contains(reinterpret_cast<void*>(Linkage().Shutdown)));
+    EXPECT_EQ(Linkage().Startup == Linkage().Shutdown, facts.shared_start_stop);
+    InModule([&] { Linkage().Startup(); });
+    InModule([&] { Linkage().Shutdown(); });
     EXPECT_TRUE(host.calls.empty());
 }
 
@@ -72,64 +72,63 @@ TEST_P(GaugeFrame, StartupAndShutdownAreEmptyRoutines)
 
 TEST_P(GaugeFrame, LinkageNamesTheStartStopRoutinesAndTheOneGauge)
 {
-    const gauge::Linkage& record = linkage();
+    const gauge::Linkage& record = Linkage();
     EXPECT_EQ(record.KindTag, 19u);
-    ASSERT_TRUE(module.contains(record.Gauges[0]));
+    ASSERT_TRUE(module.Contains(record.Gauges[0]));
     EXPECT_EQ(record.Gauges[1], nullptr);
-    expect_zero_except(record, {FIELD(gauge::Linkage, KindTag), FIELD(gauge::Linkage, Startup),
-                                FIELD(gauge::Linkage, Shutdown), FIELD(gauge::Linkage, Gauges[0])});
+    ExpectZeroExcept(record, {FIELD(gauge::Linkage, KindTag), FIELD(gauge::Linkage, Startup),
+                              FIELD(gauge::Linkage, Shutdown), FIELD(gauge::Linkage, Gauges[0])});
 }
 
 TEST_P(GaugeFrame, ImportTableWaitsForTheHostServices)
 {
-    const gauge::ImportTable& record = import_table();
+    const gauge::ImportTable& record = Imports();
     EXPECT_EQ(record.TableId, 15u);
-    expect_zero_except(record, {FIELD(gauge::ImportTable, TableId)});
+    ExpectZeroExcept(record, {FIELD(gauge::ImportTable, TableId)});
 }
 
 TEST_P(GaugeFrame, GaugeHeaderNamesTheBackgroundAndTheSevenRoutines)
 {
     using gauge::GaugeHeader;
-    const GaugeHeader& record = header();
+    const GaugeHeader& record = Header();
     EXPECT_EQ(record.FormatVersion, 610u);
-    ASSERT_TRUE(module.contains(record.Name));
+    ASSERT_TRUE(module.Contains(record.Name));
     EXPECT_EQ(record.Name, facts.gauge_name);
-    ASSERT_TRUE(module.contains(record.Elements));
-    EXPECT_TRUE(module.contains(record.Elements[0]));
+    ASSERT_TRUE(module.Contains(record.Elements));
+    EXPECT_TRUE(module.Contains(record.Elements[0]));
     EXPECT_EQ(record.Elements[1], nullptr);
     const void* routines[] = {reinterpret_cast<void*>(record.Query),      reinterpret_cast<void*>(record.Install),
                               reinterpret_cast<void*>(record.Initialize), reinterpret_cast<void*>(record.Update),
                               reinterpret_cast<void*>(record.Generate),   reinterpret_cast<void*>(record.Draw),
                               reinterpret_cast<void*>(record.Kill)};
     for (const void* routine : routines)
-        EXPECT_TRUE(module.contains(routine));
+        EXPECT_TRUE(module.Contains(routine));
     EXPECT_EQ(record.SizeMm, facts.size_mm);
-    expect_zero_except(record,
-                       {FIELD(GaugeHeader, FormatVersion), FIELD(GaugeHeader, Name), FIELD(GaugeHeader, Elements),
-                        FIELD(GaugeHeader, Query), FIELD(GaugeHeader, Install), FIELD(GaugeHeader, Initialize),
-                        FIELD(GaugeHeader, Update), FIELD(GaugeHeader, Generate), FIELD(GaugeHeader, Draw),
-                        FIELD(GaugeHeader, Kill), FIELD(GaugeHeader, SizeMm)});
+    ExpectZeroExcept(record, {FIELD(GaugeHeader, FormatVersion), FIELD(GaugeHeader, Name), FIELD(GaugeHeader, Elements),
+                              FIELD(GaugeHeader, Query), FIELD(GaugeHeader, Install), FIELD(GaugeHeader, Initialize),
+                              FIELD(GaugeHeader, Update), FIELD(GaugeHeader, Generate), FIELD(GaugeHeader, Draw),
+                              FIELD(GaugeHeader, Kill), FIELD(GaugeHeader, SizeMm)});
 }
 
 TEST_P(GaugeFrame, BackgroundIsItsBitmapWithItsFollowersDrawnOverIt)
 {
     using gauge::StaticImageElement;
-    const StaticImageElement& record = background();
+    const StaticImageElement& record = Background();
     const BackgroundFacts& expected = facts.background;
     EXPECT_EQ(record.Header.Kind, gauge::kStaticImage);
     EXPECT_EQ(record.Header.ResourceId, expected.bitmap);
-    EXPECT_EQ(record.Header.Gauge, &header());
+    EXPECT_EQ(record.Header.Gauge, &Header());
     EXPECT_EQ(record.Header.DrawFlags, expected.draw_flags);
-    ASSERT_TRUE(module.contains(record.Header.NextList));
+    ASSERT_TRUE(module.Contains(record.Header.NextList));
     for (size_t i = 0; i < expected.followers; ++i)
-        EXPECT_TRUE(module.contains(record.Header.NextList[i])) << "follower " << i;
+        EXPECT_TRUE(module.Contains(record.Header.NextList[i])) << "follower " << i;
     EXPECT_EQ(record.Header.NextList[expected.followers], nullptr);
 
     const gauge::FailureEntry* failures = record.Header.Failures;
     if (expected.failures.empty()) {
         EXPECT_EQ(failures, nullptr);
     } else {
-        ASSERT_TRUE(module.contains(failures));
+        ASSERT_TRUE(module.Contains(failures));
         std::vector<std::pair<uint32_t, uint32_t>> found;
         for (size_t i = 0; i <= expected.failures.size(); ++i)
             found.emplace_back(failures[i].FailureId, failures[i].ActionId);
@@ -137,33 +136,33 @@ TEST_P(GaugeFrame, BackgroundIsItsBitmapWithItsFollowersDrawnOverIt)
         ended.emplace_back(0, 0);
         EXPECT_EQ(found, ended);
     }
-    expect_zero_except(record, {FIELD(StaticImageElement, Header.ResourceId), FIELD(StaticImageElement, Header.Gauge),
-                                FIELD(StaticImageElement, Header.NextList), FIELD(StaticImageElement, Header.Failures),
-                                FIELD(StaticImageElement, Header.DrawFlags)});
+    ExpectZeroExcept(record, {FIELD(StaticImageElement, Header.ResourceId), FIELD(StaticImageElement, Header.Gauge),
+                              FIELD(StaticImageElement, Header.NextList), FIELD(StaticImageElement, Header.Failures),
+                              FIELD(StaticImageElement, Header.DrawFlags)});
 }
 
 // --- The seven gauge routines ---
 
 TEST_P(GaugeFrame, EachRoutineCallsItsHostOperationsInOrder)
 {
-    connect();
-    const uintptr_t gauge = word(&header());
-    const uintptr_t back = word(&background());
-    gauge::GaugeHeader& h = header();
-    in_module([&] { h.Query(); });
-    in_module([&] { h.Install(0x80000001); });
+    Connect();
+    const uintptr_t gauge = Word(&Header());
+    const uintptr_t back = Word(&Background());
+    gauge::GaugeHeader& h = Header();
+    InModule([&] { h.Query(); });
+    InModule([&] { h.Install(0x80000001); });
     const uintptr_t list = host.calls.at(2).args.at(0);
-    in_module([&] { h.Initialize(); });
-    in_module([&] { h.Update(); });
-    in_module([&] { h.Generate(0xFFFFFFFE); });
-    in_module([&] { h.Draw(); });
-    in_module([&] { h.Kill(); });
+    InModule([&] { h.Initialize(); });
+    InModule([&] { h.Update(); });
+    InModule([&] { h.Generate(0xFFFFFFFE); });
+    InModule([&] { h.Draw(); });
+    InModule([&] { h.Kill(); });
 
     const std::vector<HostCall> expected = {
         {"query_elements", {back}},
         {"install_elements", {back, 0x80000001}},
         // the size pair: 4 bytes into the record install_elements has just hung on the background
-        {"install_mouse_areas", {list, gauge, word(&host.image) + 4}},
+        {"install_mouse_areas", {list, gauge, Word(&host.image) + 4}},
         {"register_mouse_areas", {list, gauge}},
         {"initialize_elements", {back}},
         {"update_elements", {back}},
@@ -173,37 +172,37 @@ TEST_P(GaugeFrame, EachRoutineCallsItsHostOperationsInOrder)
         {"kill_elements", {back}},
     };
     EXPECT_EQ(host.calls, expected);
-    EXPECT_TRUE(module.contains(reinterpret_cast<void*>(list)));
-    EXPECT_EQ(background().Image, &host.image);
+    EXPECT_TRUE(module.Contains(reinterpret_cast<void*>(list)));
+    EXPECT_EQ(Background().Image, &host.image);
 }
 
 // Host operations that tell which table the module called through.
 void __attribute__((stdcall, force_align_arg_pointer))
-moved_install_mouse_areas(gauge::MouseArea*, gauge::GaugeHeader*, gauge::ImageSize*)
+movedInstallMouseAreas(gauge::MouseArea*, gauge::GaugeHeader*, gauge::ImageSize*)
 {
-    RecordingHost::active().calls.push_back({"moved install_mouse_areas", {}});
+    RecordingHost::Active().calls.push_back({"moved install_mouse_areas", {}});
 }
-void __attribute__((stdcall, force_align_arg_pointer)) moved_mouse_list_op(gauge::MouseArea*, gauge::GaugeHeader*)
+void __attribute__((stdcall, force_align_arg_pointer)) movedMouseListOp(gauge::MouseArea*, gauge::GaugeHeader*)
 {
-    RecordingHost::active().calls.push_back({"moved mouse list operation", {}});
+    RecordingHost::Active().calls.push_back({"moved mouse list operation", {}});
 }
-void __attribute__((stdcall, force_align_arg_pointer)) moved_element_op(gauge::ElementHeader*)
+void __attribute__((stdcall, force_align_arg_pointer)) movedElementOp(gauge::ElementHeader*)
 {
-    RecordingHost::active().calls.push_back({"moved element operation", {}});
+    RecordingHost::Active().calls.push_back({"moved element operation", {}});
 }
 
 // The host may move its table at any time: every call loads its address from ImportTable anew.
 TEST_P(GaugeFrame, EveryHostCallReadsTheTableAddressAfresh)
 {
-    gauge::HostServices moved = *host.services();
-    moved.install_mouse_areas = moved_install_mouse_areas;
-    moved.register_mouse_areas = moved_mouse_list_op;
-    moved.unregister_mouse_areas = moved_mouse_list_op;
-    moved.kill_elements = moved_element_op;
-    connect();
-    host.after_install_elements = [&] { import_table().Services = &moved; };
-    in_module([&] { header().Install(7); });
-    in_module([&] { header().Kill(); });
+    gauge::HostServices moved = *host.Services();
+    moved.install_mouse_areas = movedInstallMouseAreas;
+    moved.register_mouse_areas = movedMouseListOp;
+    moved.unregister_mouse_areas = movedMouseListOp;
+    moved.kill_elements = movedElementOp;
+    Connect();
+    host.afterInstallElements = [&] { Imports().Services = &moved; };
+    InModule([&] { Header().Install(7); });
+    InModule([&] { Header().Kill(); });
 
     const std::vector<std::string> expected = {"install_elements", "moved install_mouse_areas",
                                                "moved mouse list operation", "moved mouse list operation",
@@ -223,7 +222,7 @@ constexpr uint32_t kEnglishUs = 1033;
 TEST_P(GaugeFrame, CarriesItsBitmapsAndOneVersionBlockInUsEnglish)
 {
     std::vector<std::pair<uint32_t, uint32_t>> found;
-    for (const Resource& resource : module.resources()) {
+    for (const Resource& resource : module.Resources()) {
         found.emplace_back(resource.type, resource.id);
         EXPECT_EQ(resource.language, kEnglishUs) << "type " << resource.type << ", id " << resource.id;
     }
@@ -238,7 +237,7 @@ TEST_P(GaugeFrame, BitmapsHaveTheirSizesAnd256ColourPalettes)
 {
     for (const BitmapFacts& expected : facts.bitmaps) {
         SCOPED_TRACE("bitmap " + std::to_string(expected.id));
-        const Dib dib = bitmap(expected.id);
+        const Dib dib = Bitmap(expected.id);
         EXPECT_EQ(dib.width, expected.width);
         EXPECT_EQ(dib.height, expected.height);
         EXPECT_EQ(dib.bits_per_pixel, 8);
@@ -249,9 +248,9 @@ TEST_P(GaugeFrame, BitmapsHaveTheirSizesAnd256ColourPalettes)
 
 TEST_P(GaugeFrame, VersionBlockNamesItsStringsAndVersion)
 {
-    const Resource* resource = module.find_resource(kVersionType, 1);
+    const Resource* resource = module.FindResource(kVersionType, 1);
     ASSERT_NE(resource, nullptr);
-    const VersionInfo info = read_version(resource->data, resource->size);
+    const VersionInfo info = ReadVersion(resource->data, resource->size);
     EXPECT_EQ(info.signature, 0xFEEF04BDu);
     EXPECT_EQ(info.file_version_ms, facts.version_ms);
     EXPECT_EQ(info.file_version_ls, facts.version_ls);

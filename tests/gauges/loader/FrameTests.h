@@ -1,7 +1,7 @@
 // The tests every gauge module's frame passes: its file (exports, imports, entry point, placement),
 // Linkage, ImportTable, GaugeHeader, the background, the seven gauge routines' host calls, its
 // resource list, bitmap formats and version block. A test program links gauge_frame_tests and
-// states its module's facts by defining module_facts().
+// states its module's facts by defining TheModuleFacts().
 #pragma once
 
 #include <cstddef>
@@ -42,6 +42,6 @@ struct ModuleFacts {
 };
 
 // Defined by each test program that links gauge_frame_tests.
-const ModuleFacts& module_facts();
+const ModuleFacts& TheModuleFacts();
 
 }  // namespace gauge_test

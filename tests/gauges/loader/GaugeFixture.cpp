@@ -5,35 +5,35 @@
 
 namespace gauge_test {
 
-std::string placement_name(const testing::TestParamInfo<Placement>& info)
+std::string PlacementName(const testing::TestParamInfo<Placement>& info)
 {
     return info.param == Placement::Preferred ? "AtPreferredBase" : "Relocated";
 }
 
 gauge::MouseArea* GaugeModuleTest::mouse_list()
 {
-    connect();
-    in_module([&] { header().Install(0); });
+    Connect();
+    InModule([&] { Header().Install(0); });
     const HostCall call = host.calls.at(1);
     EXPECT_EQ(call.operation, "install_mouse_areas");
     host.calls.clear();
     return reinterpret_cast<gauge::MouseArea*>(call.args.at(0));
 }
 
-Dib GaugeModuleTest::bitmap(uint32_t id)
+Dib GaugeModuleTest::Bitmap(uint32_t id)
 {
     constexpr uint32_t kBitmapType = 2;
-    const Resource* resource = module.find_resource(kBitmapType, id);
+    const Resource* resource = module.FindResource(kBitmapType, id);
     if (!resource) {
         ADD_FAILURE() << "no bitmap " << id;
         return {};
     }
-    return read_dib(resource->data, resource->size);
+    return ReadDib(resource->data, resource->size);
 }
 
-void expect_mouse_list(const PeImage& module, const gauge::MouseArea* list, std::span<const MouseRow> rows)
+void ExpectMouseList(const PeImage& module, const gauge::MouseArea* list, std::span<const MouseRow> rows)
 {
-    ASSERT_TRUE(module.contains(list));
+    ASSERT_TRUE(module.Contains(list));
     for (size_t i = 0; i < rows.size(); ++i) {
         const MouseRow& row = rows[i];
         const gauge::MouseArea& area = list[i];
@@ -48,19 +48,19 @@ void expect_mouse_list(const PeImage& module, const gauge::MouseArea* list, std:
         EXPECT_EQ(area.EventMask, row.event_mask);
         EXPECT_EQ(area.KeyEvent, row.key_event);
         if (row.callback)
-            EXPECT_TRUE(module.contains(reinterpret_cast<void*>(area.Callback)));
+            EXPECT_TRUE(module.Contains(reinterpret_cast<void*>(area.Callback)));
         else
             EXPECT_EQ(area.Callback, nullptr);
         EXPECT_EQ(area.Unused, 0u);
     }
 }
 
-uint64_t bits(double value)
+uint64_t Bits(double value)
 {
     return std::bit_cast<uint64_t>(value);
 }
 
-double from_bits(uint64_t bits)
+double FromBits(uint64_t bits)
 {
     return std::bit_cast<double>(bits);
 }

@@ -19,51 +19,51 @@
 
 namespace gauge_test {
 
-std::string placement_name(const testing::TestParamInfo<Placement>& info);
+std::string PlacementName(const testing::TestParamInfo<Placement>& info);
 
 #define GAUGE_TEST_BOTH_PLACEMENTS(fixture)                                                                            \
     INSTANTIATE_TEST_SUITE_P(Placements, fixture,                                                                      \
                              testing::Values(gauge_test::Placement::Preferred, gauge_test::Placement::Relocated),      \
-                             gauge_test::placement_name)
+                             gauge_test::PlacementName)
 
 class GaugeModuleTest : public testing::TestWithParam<Placement> {
 protected:
     // `imports`: the host functions the module may import.
     explicit GaugeModuleTest(std::span<const ImportBinding> imports = {})
-        : module(module_path(), GetParam(), imports)
+        : module(ModulePath(), GetParam(), imports)
     {}
 
     PeImage module;
     RecordingHost host;
 
-    gauge::Linkage& linkage() { return *module.export_as<gauge::Linkage>("Linkage"); }
-    gauge::ImportTable& import_table() { return *module.export_as<gauge::ImportTable>("ImportTable"); }
-    gauge::GaugeHeader& header() { return *linkage().Gauges[0]; }
-    gauge::StaticImageElement& background()
+    gauge::Linkage& Linkage() { return *module.ExportAs<gauge::Linkage>("Linkage"); }
+    gauge::ImportTable& Imports() { return *module.ExportAs<gauge::ImportTable>("ImportTable"); }
+    gauge::GaugeHeader& Header() { return *Linkage().Gauges[0]; }
+    gauge::StaticImageElement& Background()
     {
-        return *reinterpret_cast<gauge::StaticImageElement*>(header().Elements[0]);
+        return *reinterpret_cast<gauge::StaticImageElement*>(Header().Elements[0]);
     }
     // Entry `index` of the background's NextList.
     template <class Element>
-    Element& follower(int index)
+    Element& Follower(int index)
     {
-        return *reinterpret_cast<Element*>(background().Header.NextList[index]);
+        return *reinterpret_cast<Element*>(Background().Header.NextList[index]);
     }
 
     // Stores the recording host's table as the panel host does after loading.
-    void connect() { import_table().Services = host.services(); }
+    void Connect() { Imports().Services = host.Services(); }
 
     // The mouse list, as the host learns it: from Install's call of install_mouse_areas. Leaves the
     // host connected and its record of calls empty.
     gauge::MouseArea* mouse_list();
 
     // Bitmap resource `id`, decoded; fails the test when the module does not carry it.
-    Dib bitmap(uint32_t id);
+    Dib Bitmap(uint32_t id);
 };
 
 // Checks that every byte of `record` is zero but the bytes of the fields the test compared.
 template <class Record>
-void expect_zero_except(const Record& record, std::initializer_list<std::pair<size_t, size_t>> fields)
+void ExpectZeroExcept(const Record& record, std::initializer_list<std::pair<size_t, size_t>> fields)
 {
     unsigned char bytes[sizeof(Record)];
     std::memcpy(bytes, &record, sizeof bytes);
@@ -91,10 +91,10 @@ struct MouseRow {
 };
 
 // Compares `list` record by record with `rows`, whose last row is the end record.
-void expect_mouse_list(const PeImage& module, const gauge::MouseArea* list, std::span<const MouseRow> rows);
+void ExpectMouseList(const PeImage& module, const gauge::MouseArea* list, std::span<const MouseRow> rows);
 
 // The 8 bytes of a double as stored, for comparisons bit for bit.
-uint64_t bits(double value);
-double from_bits(uint64_t bits);
+uint64_t Bits(double value);
+double FromBits(uint64_t bits);
 
 }  // namespace gauge_test

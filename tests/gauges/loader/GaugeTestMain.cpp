@@ -9,7 +9,7 @@ namespace {
 std::string path;
 }
 
-const std::string& gauge_test::module_path()
+const std::string& gauge_test::ModulePath()
 {
     return path;
 }

@@ -5,6 +5,6 @@
 
 namespace gauge_test {
 
-const std::string& module_path();
+const std::string& ModulePath();
 
 }  // namespace gauge_test

@@ -18,15 +18,15 @@ int __attribute__((cdecl, force_align_arg_pointer)) msvcrt_sprintf(char* buffer,
     return written;
 }
 
-const ImportBinding bindings[] = {
+const ImportBinding kBindings[] = {
     {"msvcrt.dll", "sprintf", reinterpret_cast<void*>(&msvcrt_sprintf)},
 };
 
 }  // namespace
 
-std::span<const ImportBinding> msvcrt_imports()
+std::span<const ImportBinding> MsvcrtImports()
 {
-    return bindings;
+    return kBindings;
 }
 
 }  // namespace gauge_test

@@ -9,6 +9,6 @@ namespace gauge_test {
 
 // Bindings for a module's msvcrt.dll imports. sprintf formats as msvcrt's does for the
 // conversions the modules use: %d with a width and %s.
-std::span<const ImportBinding> msvcrt_imports();
+std::span<const ImportBinding> MsvcrtImports();
 
 }  // namespace gauge_test

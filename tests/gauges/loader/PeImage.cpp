@@ -14,11 +14,11 @@ namespace gauge_test {
 
 namespace {
 
-std::vector<uint8_t> read_file(const std::string& path)
+std::vector<uint8_t> ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        fail("cannot open " + path);
+        Fail("cannot open " + path);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
@@ -30,70 +30,70 @@ constexpr uint32_t kNamedEntryFlag = 0x80000000;
 
 PeImage::PeImage(const std::string& path, Placement placement, std::span<const ImportBinding> imports)
 {
-    const std::vector<uint8_t> file = read_file(path);
+    const std::vector<uint8_t> file = ReadFile(path);
     const auto need = [&](uint32_t offset, uint32_t length) {
         if (offset > file.size() || length > file.size() - offset)
-            fail(path + ": truncated PE file");
+            Fail(path + ": truncated PE file");
         return file.data() + offset;
     };
 
-    if (read<uint16_t>(need(0, 64)) != 0x5A4D)
-        fail(path + ": no MZ header");
-    const uint32_t pe = read<uint32_t>(need(0x3C, 4));
-    if (read<uint32_t>(need(pe, 24)) != 0x00004550)
-        fail(path + ": no PE signature");
+    if (Read<uint16_t>(need(0, 64)) != 0x5A4D)
+        Fail(path + ": no MZ header");
+    const uint32_t pe = Read<uint32_t>(need(0x3C, 4));
+    if (Read<uint32_t>(need(pe, 24)) != 0x00004550)
+        Fail(path + ": no PE signature");
     const uint8_t* coff = file.data() + pe + 4;
-    if (read<uint16_t>(coff) != 0x14C)
-        fail(path + ": not an i386 image");
-    const uint16_t section_count = read<uint16_t>(coff + 2);
-    const uint16_t optional_size = read<uint16_t>(coff + 16);
+    if (Read<uint16_t>(coff) != 0x14C)
+        Fail(path + ": not an i386 image");
+    const uint16_t section_count = Read<uint16_t>(coff + 2);
+    const uint16_t optional_size = Read<uint16_t>(coff + 16);
     const uint8_t* optional = need(pe + 24, optional_size);
-    if (optional_size < 96 || read<uint16_t>(optional) != 0x10B)
-        fail(path + ": not a PE32 image");
+    if (optional_size < 96 || Read<uint16_t>(optional) != 0x10B)
+        Fail(path + ": not a PE32 image");
 
-    entry_rva_ = read<uint32_t>(optional + 16);
-    preferred_base_ = read<uint32_t>(optional + 28);
-    size_ = read<uint32_t>(optional + 56);
-    const uint32_t headers_size = read<uint32_t>(optional + 60);
-    const uint32_t directory_count = read<uint32_t>(optional + 92);
+    entry_rva_ = Read<uint32_t>(optional + 16);
+    preferred_base_ = Read<uint32_t>(optional + 28);
+    size_ = Read<uint32_t>(optional + 56);
+    const uint32_t headers_size = Read<uint32_t>(optional + 60);
+    const uint32_t directory_count = Read<uint32_t>(optional + 92);
     if (96 + 8 * directory_count > optional_size)
-        fail(path + ": data directories run past the optional header");
+        Fail(path + ": data directories run past the optional header");
     for (uint32_t i = 0; i < directory_count; ++i)
-        directories_.emplace_back(read<uint32_t>(optional + 96 + 8 * i), read<uint32_t>(optional + 100 + 8 * i));
+        directories_.emplace_back(Read<uint32_t>(optional + 96 + 8 * i), Read<uint32_t>(optional + 100 + 8 * i));
 
     void* wanted = placement == Placement::Preferred ? reinterpret_cast<void*>(uintptr_t{preferred_base_}) : nullptr;
     const int fixed = placement == Placement::Preferred ? MAP_FIXED_NOREPLACE : 0;
     void* mapped = mmap(wanted, size_, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS | fixed, -1, 0);
     if (mapped == MAP_FAILED)
-        fail(path + ": cannot map " + std::to_string(size_) + " bytes at the wanted base");
+        Fail(path + ": cannot map " + std::to_string(size_) + " bytes at the wanted base");
     base_ = static_cast<uint8_t*>(mapped);
     if (placement == Placement::Relocated && reinterpret_cast<uintptr_t>(base_) == preferred_base_) {
         munmap(base_, size_);
-        fail(path + ": the system chose the preferred base for a relocated mapping");
+        Fail(path + ": the system chose the preferred base for a relocated mapping");
     }
 
     try {
         if (headers_size > size_)
-            fail(path + ": headers larger than the image");
+            Fail(path + ": headers larger than the image");
         std::memcpy(base_, need(0, headers_size), headers_size);
         const uint8_t* sections = file.data() + pe + 24 + optional_size;
         need(pe + 24 + optional_size, 40u * section_count);
         for (uint16_t i = 0; i < section_count; ++i) {
             const uint8_t* section = sections + 40 * i;
-            const uint32_t virtual_size = read<uint32_t>(section + 8);
-            const uint32_t address = read<uint32_t>(section + 12);
-            const uint32_t raw_size = read<uint32_t>(section + 16);
-            const uint32_t raw_offset = read<uint32_t>(section + 20);
+            const uint32_t virtual_size = Read<uint32_t>(section + 8);
+            const uint32_t address = Read<uint32_t>(section + 12);
+            const uint32_t raw_size = Read<uint32_t>(section + 16);
+            const uint32_t raw_offset = Read<uint32_t>(section + 20);
             const uint32_t copied = std::min(raw_size, virtual_size);
             if (address > size_ || virtual_size > size_ - address)
-                fail(path + ": a section lies outside the image");
+                Fail(path + ": a section lies outside the image");
             std::memcpy(base_ + address, need(raw_offset, copied), copied);
         }
-        relocate();
-        bind_imports(imports);
-        read_exports();
-        if (const auto [rva, length] = data_directory(2); length != 0)
-            read_resources(0, 0, 0, 0);
+        Relocate();
+        BindImports(imports);
+        ReadExports();
+        if (const auto [rva, length] = DataDirectory(2); length != 0)
+            ReadResources(0, 0, 0, 0);
     } catch (...) {
         munmap(base_, size_);
         throw;
@@ -105,143 +105,143 @@ PeImage::~PeImage()
     munmap(base_, size_);
 }
 
-bool PeImage::contains(const void* address) const
+bool PeImage::Contains(const void* address) const
 {
     const auto* byte = static_cast<const uint8_t*>(address);
     return byte >= base_ && byte < base_ + size_;
 }
 
-std::pair<uint32_t, uint32_t> PeImage::data_directory(unsigned index) const
+std::pair<uint32_t, uint32_t> PeImage::DataDirectory(unsigned index) const
 {
     return index < directories_.size() ? directories_[index] : std::pair<uint32_t, uint32_t>{0, 0};
 }
 
-const uint8_t* PeImage::at(uint32_t rva, uint32_t length) const
+const uint8_t* PeImage::At(uint32_t rva, uint32_t length) const
 {
     if (rva > size_ || length > size_ - rva)
-        fail("RVA " + std::to_string(rva) + " lies outside the image");
+        Fail("RVA " + std::to_string(rva) + " lies outside the image");
     return base_ + rva;
 }
 
-std::string PeImage::string_at(uint32_t rva) const
+std::string PeImage::StringAt(uint32_t rva) const
 {
-    const auto* text = reinterpret_cast<const char*>(at(rva, 1));
+    const auto* text = reinterpret_cast<const char*>(At(rva, 1));
     return {text, strnlen(text, size_ - rva)};
 }
 
-int PeImage::call_entry(uint32_t reason) const
+int PeImage::CallEntry(uint32_t reason) const
 {
     using Entry = int(__attribute__((stdcall))*)(void*, uint32_t, void*);
     const auto entry = reinterpret_cast<Entry>(base_ + entry_rva_);
-    return in_module([&] { return entry(base_, reason, nullptr); });
+    return InModule([&] { return entry(base_, reason, nullptr); });
 }
 
-void PeImage::relocate()
+void PeImage::Relocate()
 {
     const uint32_t delta = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(base_)) - preferred_base_;
-    const auto [rva, length] = data_directory(5);
+    const auto [rva, length] = DataDirectory(5);
     for (uint32_t offset = 0; offset + 8 <= length;) {
-        const uint8_t* block = at(rva + offset, 8);
-        const uint32_t page = read<uint32_t>(block);
-        const uint32_t block_size = read<uint32_t>(block + 4);
+        const uint8_t* block = At(rva + offset, 8);
+        const uint32_t page = Read<uint32_t>(block);
+        const uint32_t block_size = Read<uint32_t>(block + 4);
         if (block_size < 8 || block_size > length - offset)
-            fail("malformed base relocation block at page " + std::to_string(page));
+            Fail("malformed base relocation block at page " + std::to_string(page));
         for (uint32_t entry = 8; entry + 2 <= block_size; entry += 2) {
-            const uint16_t fixup = read<uint16_t>(at(rva + offset + entry, 2));
+            const uint16_t fixup = Read<uint16_t>(At(rva + offset + entry, 2));
             const unsigned kind = fixup >> 12;
             if (kind == 0)  // padding
                 continue;
             if (kind != 3)
-                fail("base relocation of kind " + std::to_string(kind) + " (only HIGHLOW is expected)");
-            auto* target = const_cast<uint8_t*>(at(page + (fixup & 0xFFF), 4));
-            const uint32_t value = read<uint32_t>(target) + delta;
+                Fail("base relocation of kind " + std::to_string(kind) + " (only HIGHLOW is expected)");
+            auto* target = const_cast<uint8_t*>(At(page + (fixup & 0xFFF), 4));
+            const uint32_t value = Read<uint32_t>(target) + delta;
             std::memcpy(target, &value, 4);
         }
         offset += block_size;
     }
 }
 
-void PeImage::bind_imports(std::span<const ImportBinding> imports)
+void PeImage::BindImports(std::span<const ImportBinding> imports)
 {
-    const auto [rva, length] = data_directory(1);
+    const auto [rva, length] = DataDirectory(1);
     if (length == 0)
         return;
     for (uint32_t descriptor = rva;; descriptor += 20) {
-        const uint8_t* entry = at(descriptor, 20);
-        const uint32_t lookup = read<uint32_t>(entry);
-        const uint32_t name = read<uint32_t>(entry + 12);
-        const uint32_t thunks = read<uint32_t>(entry + 16);
+        const uint8_t* entry = At(descriptor, 20);
+        const uint32_t lookup = Read<uint32_t>(entry);
+        const uint32_t name = Read<uint32_t>(entry + 12);
+        const uint32_t thunks = Read<uint32_t>(entry + 16);
         if (name == 0 && thunks == 0)
             return;
-        const std::string dll = string_at(name);
+        const std::string dll = StringAt(name);
         for (uint32_t i = 0;; ++i) {
-            const uint32_t symbol = read<uint32_t>(at((lookup ? lookup : thunks) + 4 * i, 4));
+            const uint32_t symbol = Read<uint32_t>(At((lookup ? lookup : thunks) + 4 * i, 4));
             if (symbol == 0)
                 break;
             if (symbol & kOrdinalFlag)
-                fail("the module imports " + dll + " ordinal " + std::to_string(symbol & 0xFFFF)
+                Fail("the module imports " + dll + " ordinal " + std::to_string(symbol & 0xFFFF)
                      + ", which the test host does not offer");
-            const std::string function = string_at(symbol + 2);
+            const std::string function = StringAt(symbol + 2);
             const ImportBinding* bound = nullptr;
             for (const ImportBinding& binding : imports)
                 if (strcasecmp(binding.dll, dll.c_str()) == 0 && function == binding.name)
                     bound = &binding;
             if (!bound)
-                fail("the module imports " + dll + "!" + function + ", which the test host does not offer");
+                Fail("the module imports " + dll + "!" + function + ", which the test host does not offer");
             imported_.push_back(dll + "!" + function);
             const auto address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(bound->function));
-            std::memcpy(const_cast<uint8_t*>(at(thunks + 4 * i, 4)), &address, 4);
+            std::memcpy(const_cast<uint8_t*>(At(thunks + 4 * i, 4)), &address, 4);
         }
     }
 }
 
-void PeImage::read_exports()
+void PeImage::ReadExports()
 {
-    const auto [rva, length] = data_directory(0);
+    const auto [rva, length] = DataDirectory(0);
     if (length == 0)
         return;
-    const uint8_t* directory = at(rva, 40);
-    export_name_ = string_at(read<uint32_t>(directory + 12));
-    const uint32_t function_count = read<uint32_t>(directory + 20);
-    const uint32_t name_count = read<uint32_t>(directory + 24);
-    const uint32_t functions = read<uint32_t>(directory + 28);
-    const uint32_t names = read<uint32_t>(directory + 32);
-    const uint32_t ordinals = read<uint32_t>(directory + 36);
+    const uint8_t* directory = At(rva, 40);
+    export_name_ = StringAt(Read<uint32_t>(directory + 12));
+    const uint32_t function_count = Read<uint32_t>(directory + 20);
+    const uint32_t name_count = Read<uint32_t>(directory + 24);
+    const uint32_t functions = Read<uint32_t>(directory + 28);
+    const uint32_t names = Read<uint32_t>(directory + 32);
+    const uint32_t ordinals = Read<uint32_t>(directory + 36);
     for (uint32_t i = 0; i < name_count; ++i) {
-        const uint16_t ordinal = read<uint16_t>(at(ordinals + 2 * i, 2));
+        const uint16_t ordinal = Read<uint16_t>(At(ordinals + 2 * i, 2));
         if (ordinal >= function_count)
-            fail("export ordinal out of range");
-        const uint32_t target = read<uint32_t>(at(functions + 4 * ordinal, 4));
-        exports_[string_at(read<uint32_t>(at(names + 4 * i, 4)))] = const_cast<uint8_t*>(at(target, 0));
+            Fail("export ordinal out of range");
+        const uint32_t target = Read<uint32_t>(At(functions + 4 * ordinal, 4));
+        exports_[StringAt(Read<uint32_t>(At(names + 4 * i, 4)))] = const_cast<uint8_t*>(At(target, 0));
     }
 }
 
 // The resource tree has three levels: type, id, language; leaves name their data by RVA.
-void PeImage::read_resources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id)
+void PeImage::ReadResources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id)
 {
-    const uint32_t root = data_directory(2).first;
-    const uint8_t* directory = at(root + directory_offset, 16);
-    const uint32_t count = read<uint16_t>(directory + 12) + read<uint16_t>(directory + 14);
+    const uint32_t root = DataDirectory(2).first;
+    const uint8_t* directory = At(root + directory_offset, 16);
+    const uint32_t count = Read<uint16_t>(directory + 12) + Read<uint16_t>(directory + 14);
     for (uint32_t i = 0; i < count; ++i) {
-        const uint8_t* entry = at(root + directory_offset + 16 + 8 * i, 8);
-        const uint32_t key = read<uint32_t>(entry);
-        const uint32_t target = read<uint32_t>(entry + 4);
+        const uint8_t* entry = At(root + directory_offset + 16 + 8 * i, 8);
+        const uint32_t key = Read<uint32_t>(entry);
+        const uint32_t target = Read<uint32_t>(entry + 4);
         if (key & kNamedEntryFlag)
-            fail("a resource named by a string; the modules number theirs");
+            Fail("a resource named by a string; the modules number theirs");
         if (depth < 2) {
             if (!(target & kSubdirectoryFlag))
-                fail("a resource leaf above the language level");
-            read_resources(target & ~kSubdirectoryFlag, depth + 1, depth == 0 ? key : type, depth == 1 ? key : id);
+                Fail("a resource leaf above the language level");
+            ReadResources(target & ~kSubdirectoryFlag, depth + 1, depth == 0 ? key : type, depth == 1 ? key : id);
         } else {
-            const uint8_t* leaf = at(root + target, 16);
-            const uint32_t data = read<uint32_t>(leaf);
-            const uint32_t size = read<uint32_t>(leaf + 4);
-            resources_.push_back({type, id, key, at(data, size), size});
+            const uint8_t* leaf = At(root + target, 16);
+            const uint32_t data = Read<uint32_t>(leaf);
+            const uint32_t size = Read<uint32_t>(leaf + 4);
+            resources_.push_back({type, id, key, At(data, size), size});
         }
     }
 }
 
-const Resource* PeImage::find_resource(uint32_t type, uint32_t id) const
+const Resource* PeImage::FindResource(uint32_t type, uint32_t id) const
 {
     for (const Resource& resource : resources_)
         if (resource.type == type && resource.id == id)

@@ -41,42 +41,42 @@ public:
     PeImage(const PeImage&) = delete;
     PeImage& operator=(const PeImage&) = delete;
 
-    uint8_t* base() const { return base_; }
-    uint32_t preferred_base() const { return preferred_base_; }
-    uint32_t size() const { return size_; }
-    bool contains(const void* address) const;
+    uint8_t* Base() const { return base_; }
+    uint32_t PreferredBase() const { return preferred_base_; }
+    uint32_t Size() const { return size_; }
+    bool Contains(const void* address) const;
 
     // RVA and size of data directory `index` (0 exports, 1 imports, 2 resources, 5 relocations).
-    std::pair<uint32_t, uint32_t> data_directory(unsigned index) const;
-    uint32_t entry_point_rva() const { return entry_rva_; }
+    std::pair<uint32_t, uint32_t> DataDirectory(unsigned index) const;
+    uint32_t EntryPointRva() const { return entry_rva_; }
 
     // Calls the entry point as the Windows loader does, with `reason` (1: process attach).
-    int call_entry(uint32_t reason) const;
+    int CallEntry(uint32_t reason) const;
 
     // The DLL name in the export directory, and every export by name.
-    const std::string& export_name() const { return export_name_; }
-    const std::map<std::string, void*>& exports() const { return exports_; }
+    const std::string& ExportName() const { return export_name_; }
+    const std::map<std::string, void*>& Exports() const { return exports_; }
     template <class T>
-    T* export_as(const std::string& name) const
+    T* ExportAs(const std::string& name) const
     {
         const auto found = exports_.find(name);
         return found == exports_.end() ? nullptr : static_cast<T*>(found->second);
     }
 
     // Every import the module binds, as "dll!function", in the order of its import directory.
-    const std::vector<std::string>& imported() const { return imported_; }
+    const std::vector<std::string>& Imported() const { return imported_; }
 
-    const std::vector<Resource>& resources() const { return resources_; }
+    const std::vector<Resource>& Resources() const { return resources_; }
     // The resource of this type and id, or nullptr.
-    const Resource* find_resource(uint32_t type, uint32_t id) const;
+    const Resource* FindResource(uint32_t type, uint32_t id) const;
 
 private:
-    const uint8_t* at(uint32_t rva, uint32_t length) const;
-    std::string string_at(uint32_t rva) const;
-    void relocate();
-    void bind_imports(std::span<const ImportBinding> imports);
-    void read_exports();
-    void read_resources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id);
+    const uint8_t* At(uint32_t rva, uint32_t length) const;
+    std::string StringAt(uint32_t rva) const;
+    void Relocate();
+    void BindImports(std::span<const ImportBinding> imports);
+    void ReadExports();
+    void ReadResources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id);
 
     uint8_t* base_ = nullptr;
     uint32_t size_ = 0;

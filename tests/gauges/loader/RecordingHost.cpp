@@ -14,94 +14,94 @@ namespace {
 RecordingHost* active_host = nullptr;
 
 template <class... Args>
-void record(const char* operation, Args... args)
+void Record(const char* operation, Args... args)
 {
-    RecordingHost::active().calls.push_back({operation, {reinterpret_cast<uintptr_t>(args)...}});
+    RecordingHost::Active().calls.push_back({operation, {reinterpret_cast<uintptr_t>(args)...}});
 }
 
-uintptr_t as_word(uint32_t value)
+uintptr_t AsWord(uint32_t value)
 {
     return value;
 }
-uintptr_t as_word(int32_t value)
+uintptr_t AsWord(int32_t value)
 {
     return static_cast<uint32_t>(value);
 }
 
 void HOST_CALL query_elements(gauge::ElementHeader* background)
 {
-    record("query_elements", background);
+    Record("query_elements", background);
 }
 
 void HOST_CALL install_elements(gauge::ElementHeader* background, uint32_t value)
 {
-    RecordingHost& host = RecordingHost::active();
-    host.calls.push_back({"install_elements", {reinterpret_cast<uintptr_t>(background), as_word(value)}});
+    RecordingHost& host = RecordingHost::Active();
+    host.calls.push_back({"install_elements", {reinterpret_cast<uintptr_t>(background), AsWord(value)}});
     reinterpret_cast<gauge::StaticImageElement*>(background)->Image = &host.image;
-    if (host.after_install_elements)
-        host.after_install_elements();
+    if (host.afterInstallElements)
+        host.afterInstallElements();
 }
 
 void HOST_CALL initialize_elements(gauge::ElementHeader* background)
 {
-    record("initialize_elements", background);
+    Record("initialize_elements", background);
 }
 
 void HOST_CALL update_elements(gauge::ElementHeader* background)
 {
-    record("update_elements", background);
+    Record("update_elements", background);
 }
 
 void HOST_CALL generate_elements(gauge::ElementHeader* background, uint32_t value)
 {
-    RecordingHost::active().calls.push_back(
-        {"generate_elements", {reinterpret_cast<uintptr_t>(background), as_word(value)}});
+    RecordingHost::Active().calls.push_back(
+        {"generate_elements", {reinterpret_cast<uintptr_t>(background), AsWord(value)}});
 }
 
 void HOST_CALL draw_elements(gauge::ElementHeader* background)
 {
-    record("draw_elements", background);
+    Record("draw_elements", background);
 }
 
 void HOST_CALL kill_elements(gauge::ElementHeader* background)
 {
-    record("kill_elements", background);
+    Record("kill_elements", background);
 }
 
 void HOST_CALL install_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge, gauge::ImageSize* size)
 {
-    record("install_mouse_areas", list, gauge, size);
+    Record("install_mouse_areas", list, gauge, size);
 }
 
 void HOST_CALL register_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge)
 {
-    record("register_mouse_areas", list, gauge);
+    Record("register_mouse_areas", list, gauge);
 }
 
 void HOST_CALL unregister_mouse_areas(gauge::MouseArea* list, gauge::GaugeHeader* gauge)
 {
-    record("unregister_mouse_areas", list, gauge);
+    Record("unregister_mouse_areas", list, gauge);
 }
 
 uint32_t HOST_CALL send_key_event(uint32_t key_event, int32_t value)
 {
-    RecordingHost& host = RecordingHost::active();
-    host.calls.push_back({"send_key_event", {as_word(key_event), as_word(value)}});
+    RecordingHost& host = RecordingHost::Active();
+    host.calls.push_back({"send_key_event", {AsWord(key_event), AsWord(value)}});
     return host.key_event_result;
 }
 
 // Every other entry of the table: a module that calls one stops the test, naming the entry.
 template <std::size_t entry>
-void HOST_CALL unexpected_entry()
+void HOST_CALL UnexpectedEntry()
 {
     std::fprintf(stderr, "the module called host entry %zu (byte 0x%zX), which it must not\n", entry + 1, entry * 4);
     std::abort();
 }
 
 template <std::size_t... entry>
-void fill_unexpected(void** table, std::index_sequence<entry...>)
+void FillUnexpected(void** table, std::index_sequence<entry...>)
 {
-    ((table[entry] = reinterpret_cast<void*>(&unexpected_entry<entry>)), ...);
+    ((table[entry] = reinterpret_cast<void*>(&UnexpectedEntry<entry>)), ...);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void fill_unexpected(void** table, std::index_sequence<entry...>)
 RecordingHost::RecordingHost()
 {
     void** table = reinterpret_cast<void**>(&services_);
-    fill_unexpected(table, std::make_index_sequence<sizeof(gauge::HostServices) / sizeof(void*)>());
+    FillUnexpected(table, std::make_index_sequence<sizeof(gauge::HostServices) / sizeof(void*)>());
     services_.query_elements = query_elements;
     services_.install_elements = install_elements;
     services_.initialize_elements = initialize_elements;
@@ -130,7 +130,7 @@ RecordingHost::~RecordingHost()
         active_host = nullptr;
 }
 
-RecordingHost& RecordingHost::active()
+RecordingHost& RecordingHost::Active()
 {
     if (!active_host) {
         std::fprintf(stderr, "a module called its host with no RecordingHost active\n");

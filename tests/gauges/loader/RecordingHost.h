@@ -26,7 +26,7 @@ public:
     RecordingHost& operator=(const RecordingHost&) = delete;
 
     // The table to store into a module's ImportTable.
-    gauge::HostServices* services() { return &services_; }
+    gauge::HostServices* Services() { return &services_; }
 
     // Every call so far, oldest first.
     std::vector<HostCall> calls;
@@ -35,9 +35,9 @@ public:
     // What send_key_event returns.
     uint32_t key_event_result = 0;
     // Run by install_elements after it has set Image, before it returns to the module.
-    std::function<void()> after_install_elements;
+    std::function<void()> afterInstallElements;
 
-    static RecordingHost& active();
+    static RecordingHost& Active();
 
 private:
     gauge::HostServices services_;

@@ -6,17 +6,17 @@ namespace gauge_test {
 
 namespace {
 
-uint32_t align4(uint32_t offset)
+uint32_t Align4(uint32_t offset)
 {
     return (offset + 3) & ~3u;
 }
 
 // UTF-16 text of plain ASCII, as the modules' version strings are.
-std::string narrow(const uint8_t* text, uint32_t units)
+std::string Narrow(const uint8_t* text, uint32_t units)
 {
     std::string out;
     for (uint32_t i = 0; i < units; ++i) {
-        const uint16_t unit = read<uint16_t>(text + 2 * i);
+        const uint16_t unit = Read<uint16_t>(text + 2 * i);
         if (unit == 0)
             break;
         out += unit < 0x80 ? static_cast<char>(unit) : '?';
@@ -32,50 +32,50 @@ struct Block {
     std::vector<Block> children;
 };
 
-Block read_block(const uint8_t* data, uint32_t size)
+Block ReadBlock(const uint8_t* data, uint32_t size)
 {
     if (size < 6)
-        fail("version block shorter than its header");
-    const uint16_t length = read<uint16_t>(data);
-    const uint16_t value_length = read<uint16_t>(data + 2);
-    const uint16_t type = read<uint16_t>(data + 4);
+        Fail("version block shorter than its header");
+    const uint16_t length = Read<uint16_t>(data);
+    const uint16_t value_length = Read<uint16_t>(data + 2);
+    const uint16_t type = Read<uint16_t>(data + 4);
     if (length < 6 || length > size)
-        fail("version block runs past its parent");
+        Fail("version block runs past its parent");
     uint32_t offset = 6;
     uint32_t key_units = 0;
-    while (offset + 2 * key_units + 2 <= length && read<uint16_t>(data + offset + 2 * key_units) != 0)
+    while (offset + 2 * key_units + 2 <= length && Read<uint16_t>(data + offset + 2 * key_units) != 0)
         ++key_units;
-    Block block{narrow(data + offset, key_units), nullptr, value_length, {}};
-    offset = align4(offset + 2 * key_units + 2);
+    Block block{Narrow(data + offset, key_units), nullptr, value_length, {}};
+    offset = Align4(offset + 2 * key_units + 2);
     const uint32_t value_bytes = type == 1 ? 2u * value_length : value_length;
     if (offset + value_bytes > length)
-        fail("version value runs past its block: " + block.key);
+        Fail("version value runs past its block: " + block.key);
     block.value = data + offset;
-    offset = align4(offset + value_bytes);
+    offset = Align4(offset + value_bytes);
     while (offset < length) {
-        block.children.push_back(read_block(data + offset, length - offset));
-        offset = align4(offset + read<uint16_t>(data + offset));
+        block.children.push_back(ReadBlock(data + offset, length - offset));
+        offset = Align4(offset + Read<uint16_t>(data + offset));
     }
     return block;
 }
 
 }  // namespace
 
-Dib read_dib(const uint8_t* data, uint32_t size)
+Dib ReadDib(const uint8_t* data, uint32_t size)
 {
-    if (size < 40 || read<uint32_t>(data) != 40)
-        fail("bitmap without a BITMAPINFOHEADER");
+    if (size < 40 || Read<uint32_t>(data) != 40)
+        Fail("bitmap without a BITMAPINFOHEADER");
     Dib dib;
-    dib.width = read<int32_t>(data + 4);
-    const int32_t stored_height = read<int32_t>(data + 8);
+    dib.width = Read<int32_t>(data + 4);
+    const int32_t stored_height = Read<int32_t>(data + 8);
     dib.height = stored_height < 0 ? -stored_height : stored_height;
-    dib.bits_per_pixel = read<uint16_t>(data + 14);
-    dib.compression = read<uint32_t>(data + 16);
-    uint32_t colours = read<uint32_t>(data + 32);
+    dib.bits_per_pixel = Read<uint16_t>(data + 14);
+    dib.compression = Read<uint32_t>(data + 16);
+    uint32_t colours = Read<uint32_t>(data + 32);
     if (colours == 0 && dib.bits_per_pixel <= 8)
         colours = 1u << dib.bits_per_pixel;
     if (40 + 4 * colours > size)
-        fail("bitmap palette runs past the resource");
+        Fail("bitmap palette runs past the resource");
     for (uint32_t i = 0; i < colours; ++i) {
         const uint8_t* quad = data + 40 + 4 * i;  // blue, green, red, reserved
         dib.palette.push_back({quad[2], quad[1], quad[0]});
@@ -85,7 +85,7 @@ Dib read_dib(const uint8_t* data, uint32_t size)
     const uint32_t stride = (static_cast<uint32_t>(dib.width) + 3) & ~3u;
     const uint32_t pixels = 40 + 4 * colours;
     if (pixels + uint64_t{stride} * dib.height > size)
-        fail("bitmap pixels run past the resource");
+        Fail("bitmap pixels run past the resource");
     for (int32_t y = 0; y < dib.height; ++y) {
         const int32_t stored_row = stored_height < 0 ? y : dib.height - 1 - y;
         const uint8_t* row = data + pixels + stride * stored_row;
@@ -94,29 +94,29 @@ Dib read_dib(const uint8_t* data, uint32_t size)
     return dib;
 }
 
-VersionInfo read_version(const uint8_t* data, uint32_t size)
+VersionInfo ReadVersion(const uint8_t* data, uint32_t size)
 {
-    const Block root = read_block(data, size);
+    const Block root = ReadBlock(data, size);
     if (root.key != "VS_VERSION_INFO" || root.value_length < 52)
-        fail("version resource without VS_VERSION_INFO and its fixed part");
+        Fail("version resource without VS_VERSION_INFO and its fixed part");
     VersionInfo info;
-    info.signature = read<uint32_t>(root.value);
-    info.file_version_ms = read<uint32_t>(root.value + 8);
-    info.file_version_ls = read<uint32_t>(root.value + 12);
-    info.product_version_ms = read<uint32_t>(root.value + 16);
-    info.product_version_ls = read<uint32_t>(root.value + 20);
-    info.file_os = read<uint32_t>(root.value + 32);
-    info.file_type = read<uint32_t>(root.value + 36);
+    info.signature = Read<uint32_t>(root.value);
+    info.file_version_ms = Read<uint32_t>(root.value + 8);
+    info.file_version_ls = Read<uint32_t>(root.value + 12);
+    info.product_version_ms = Read<uint32_t>(root.value + 16);
+    info.product_version_ls = Read<uint32_t>(root.value + 20);
+    info.file_os = Read<uint32_t>(root.value + 32);
+    info.file_type = Read<uint32_t>(root.value + 36);
     for (const Block& child : root.children) {
         if (child.key == "StringFileInfo") {
             for (const Block& table : child.children)
                 for (const Block& entry : table.children)
-                    info.strings[table.key][entry.key] = narrow(entry.value, entry.value_length);
+                    info.strings[table.key][entry.key] = Narrow(entry.value, entry.value_length);
         } else if (child.key == "VarFileInfo") {
             for (const Block& var : child.children)
                 if (var.key == "Translation")
                     for (uint32_t i = 0; i + 4 <= var.value_length; i += 4)
-                        info.translations.push_back(read<uint32_t>(var.value + i));
+                        info.translations.push_back(Read<uint32_t>(var.value + i));
         }
     }
     return info;

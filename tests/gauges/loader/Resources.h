@@ -26,12 +26,12 @@ struct Dib {
     std::vector<Rgb> palette;
     std::vector<std::vector<uint8_t>> rows;  // palette indexes, row 0 at the top (8 bpp only)
 
-    Rgb pixel(int x, int y) const { return palette.at(rows.at(y).at(x)); }
+    Rgb Pixel(int x, int y) const { return palette.at(rows.at(y).at(x)); }
 };
 
 // Reads a bitmap resource. Throws std::runtime_error on a header other than BITMAPINFOHEADER or
 // a size that does not hold the header, palette and pixels. Pixels are decoded for 8 bpp only.
-Dib read_dib(const uint8_t* data, uint32_t size);
+Dib ReadDib(const uint8_t* data, uint32_t size);
 
 struct VersionInfo {
     uint32_t signature = 0;
@@ -45,6 +45,6 @@ struct VersionInfo {
 };
 
 // Reads a version resource. Throws std::runtime_error when a block runs past its parent.
-VersionInfo read_version(const uint8_t* data, uint32_t size);
+VersionInfo ReadVersion(const uint8_t* data, uint32_t size);
 
 }  // namespace gauge_test

@@ -25,7 +25,7 @@ private:
 
 // Runs f() (a call into the module) under the Windows control word.
 template <class F>
-decltype(auto) in_module(F&& f)
+decltype(auto) InModule(F&& f)
 {
     WindowsFpu fpu;
     return f();

@@ -7,15 +7,15 @@
 
 namespace tempdial_test {
 
-using gauge_test::in_module;
+using gauge_test::InModule;
 
 class TempdialTest : public gauge_test::GaugeModuleTest {
 protected:
     TempdialTest()
-        : GaugeModuleTest(gauge_test::msvcrt_imports())
+        : GaugeModuleTest(gauge_test::MsvcrtImports())
     {}
 
-    gauge::StringElement& readout() { return follower<gauge::StringElement>(0); }
+    gauge::StringElement& ReadoutElement() { return Follower<gauge::StringElement>(0); }
 };
 
 }  // namespace tempdial_test

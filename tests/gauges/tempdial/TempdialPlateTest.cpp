@@ -9,12 +9,12 @@ constexpr gauge_test::Rgb kWhite{255, 255, 255};
 
 TEST_P(TempdialTest, PlateIsCaptionedInWhiteAroundAnEmptyBlackBand)
 {
-    const gauge_test::Dib plate = bitmap(100);
+    const gauge_test::Dib plate = Bitmap(100);
     ASSERT_EQ(plate.rows.size(), 59u);
     int caption_pixels[2] = {0, 0};  // OUTSIDE (rows 2 to 13), AIR TEMP. (rows 46 to 56)
     for (int y = 0; y < 59; ++y)
         for (int x = 0; x < 128; ++x) {
-            const gauge_test::Rgb pixel = plate.pixel(x, y);
+            const gauge_test::Rgb pixel = plate.Pixel(x, y);
             if (y >= 14 && y <= 45)
                 EXPECT_EQ(pixel, kBlack) << "band pixel " << x << ", " << y;
             else if (pixel == kWhite) {
@@ -24,8 +24,8 @@ TEST_P(TempdialTest, PlateIsCaptionedInWhiteAroundAnEmptyBlackBand)
         }
     EXPECT_GT(caption_pixels[0], 100);
     EXPECT_GT(caption_pixels[1], 100);
-    EXPECT_EQ(plate.pixel(0, 0), kBlack);
-    EXPECT_EQ(plate.pixel(127, 58), kBlack);
+    EXPECT_EQ(plate.Pixel(0, 0), kBlack);
+    EXPECT_EQ(plate.Pixel(127, 58), kBlack);
 }
 
 }  // namespace

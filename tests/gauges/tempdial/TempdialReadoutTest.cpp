@@ -11,8 +11,8 @@
 namespace tempdial_test {
 namespace {
 
-using gauge_test::bits;
-using gauge_test::from_bits;
+using gauge_test::Bits;
+using gauge_test::FromBits;
 
 constexpr double kCelsius = 1.0;  // any value of token 335 but 0.0
 constexpr double kFahrenheit = 0.0;
@@ -23,19 +23,19 @@ protected:
     void SetUp() override
     {
         std::memset(buffer, kUntouched, sizeof buffer);
-        readout().Text = buffer;
+        ReadoutElement().Text = buffer;
     }
 
     // Calls format_temperature with token 350's value v while token 335 holds `unit`.
-    double show(double v, double unit)
+    double Show(double v, double unit)
     {
-        readout().Variables[1].Value = unit;
-        return in_module([&] { return readout().Callback(v); });
+        ReadoutElement().Variables[1].Value = unit;
+        return InModule([&] { return ReadoutElement().Callback(v); });
     }
 
     // The text up to its NUL, after checking that the callback wrote six characters and a NUL and
     // nothing beyond.
-    std::string text() const
+    std::string Shown() const
     {
         const void* nul = std::memchr(buffer, '\0', sizeof buffer);
         EXPECT_EQ(nul, buffer + 6);
@@ -156,7 +156,7 @@ const Case kCases[] = {
      " 32 \xB0"
      "F",
      32.0},
-    {"negative NaN with a payload", from_bits(0xFFF0000000000001), kFahrenheit,
+    {"negative NaN with a payload", FromBits(0xFFF0000000000001), kFahrenheit,
      " 32 \xB0"
      "F",
      32.0},
@@ -167,9 +167,9 @@ TEST_P(Readout, ShowsAndReturnsTheClampedTemperature)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         std::memset(buffer, kUntouched, sizeof buffer);
-        const double returned = show(c.v, c.unit);
-        EXPECT_EQ(text(), c.text);
-        EXPECT_EQ(bits(returned), bits(c.returned)) << returned;
+        const double returned = Show(c.v, c.unit);
+        EXPECT_EQ(Shown(), c.text);
+        EXPECT_EQ(Bits(returned), Bits(c.returned)) << returned;
     }
     EXPECT_TRUE(host.calls.empty());
 }
@@ -194,7 +194,7 @@ TEST_P(Readout, OnlyZeroInTheUnitVariableSelectsFahrenheit)
         {"-1.0", -1.0,
          " 16 \xB0"
          "C"},
-        {"the smallest double", from_bits(1),
+        {"the smallest double", FromBits(1),
          " 16 \xB0"
          "C"},
         {"NaN", kNaN,
@@ -206,29 +206,29 @@ TEST_P(Readout, OnlyZeroInTheUnitVariableSelectsFahrenheit)
     };
     for (const Unit& unit : units) {
         SCOPED_TRACE(unit.name);
-        show(0.0625, unit.value);
-        EXPECT_EQ(text(), unit.text);
+        Show(0.0625, unit.value);
+        EXPECT_EQ(Shown(), unit.text);
     }
 }
 
 // The module writes only the host's buffer: no record changes, whatever it shows.
 TEST_P(Readout, WritesNothingButTheText)
 {
-    readout().Variables[1].Value = kFahrenheit;
-    std::vector<unsigned char> before(module.base(), module.base() + module.size());
+    ReadoutElement().Variables[1].Value = kFahrenheit;
+    std::vector<unsigned char> before(module.Base(), module.Base() + module.Size());
     for (double v : {0.0, 1.0, -1.0, kNaN, kInfinity})
-        in_module([&] { return readout().Callback(v); });
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), module.base()));
+        InModule([&] { return ReadoutElement().Callback(v); });
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), module.Base()));
 }
 
 TEST_P(Readout, WritesIntoTheBufferTextNamesAtEachCall)
 {
     char other[8] = {};
-    show(0.0625, kCelsius);
-    readout().Text = other;
-    show(-0.5, kCelsius);
-    EXPECT_EQ(text(), " 16 \xB0"
-                      "C");
+    Show(0.0625, kCelsius);
+    ReadoutElement().Text = other;
+    Show(-0.5, kCelsius);
+    EXPECT_EQ(Shown(), " 16 \xB0"
+                       "C");
     EXPECT_STREQ(other, "-99 \xB0"
                         "C");
 }
@@ -242,12 +242,12 @@ TEST_P(Readout, AnyValueGivesSixCharactersMatchingTheReturnedValue)
         const uint64_t pattern = random();
         // Mostly temperatures near the readout's range, also any bit pattern at all.
         const double v =
-            i % 4 == 0 ? from_bits(pattern) : static_cast<double>(static_cast<int64_t>(pattern) >> 44) / 4096;
+            i % 4 == 0 ? FromBits(pattern) : static_cast<double>(static_cast<int64_t>(pattern) >> 44) / 4096;
         const bool fahrenheit = i % 2;
         std::memset(buffer, kUntouched, sizeof buffer);
-        const double returned = show(v, fahrenheit ? kFahrenheit : kCelsius);
+        const double returned = Show(v, fahrenheit ? kFahrenheit : kCelsius);
 
-        const double expected = in_module([&] {
+        const double expected = InModule([&] {
             double t = std::isnan(v) ? 0.0 : v * 256.0;
             if (fahrenheit)
                 t = 32.0 + 1.8 * t;
@@ -259,8 +259,8 @@ TEST_P(Readout, AnyValueGivesSixCharactersMatchingTheReturnedValue)
                                    "F"
                                  : " \xB0"
                                    "C");
-        ASSERT_EQ(bits(returned), bits(expected)) << "v bits " << std::hex << bits(v);
-        ASSERT_EQ(text(), expected_text) << "v bits " << std::hex << bits(v);
+        ASSERT_EQ(Bits(returned), Bits(expected)) << "v bits " << std::hex << Bits(v);
+        ASSERT_EQ(Shown(), expected_text) << "v bits " << std::hex << Bits(v);
     }
 }
 

@@ -3,12 +3,12 @@
 #include "tests/gauges/loader/FrameTests.h"
 #include "tests/gauges/tempdial/TempdialFixture.h"
 
-const gauge_test::ModuleFacts& gauge_test::module_facts()
+const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
         .file_name = "tempdial.dll",
         .imports = {"msvcrt.dll!sprintf"},
-        .bindings = msvcrt_imports(),
+        .bindings = MsvcrtImports(),
         .shared_start_stop = true,
         .gauge_name = "Outside Air Temp Gauge",
         .size_mm = 152,
@@ -27,20 +27,20 @@ namespace tempdial_test {
 namespace {
 
 using gauge::StringElement;
-using gauge_test::expect_zero_except;
+using gauge_test::ExpectZeroExcept;
 
 TEST_P(TempdialTest, ReadoutIsAStringElementOfSixAmberCharacters)
 {
-    const StringElement& record = readout();
+    const StringElement& record = ReadoutElement();
     EXPECT_EQ(record.Header.Kind, gauge::kString);
     EXPECT_EQ(record.Header.ResourceId, -1);
     EXPECT_EQ(record.Header.Position.X, 15);
     EXPECT_EQ(record.Header.Position.Y, 15);
-    EXPECT_EQ(record.Header.Gauge, &header());
+    EXPECT_EQ(record.Header.Gauge, &Header());
     EXPECT_EQ(record.Header.DrawFlags, 0x6u);
     EXPECT_EQ(record.Variables[0].TokenId, 350u);
     EXPECT_EQ(record.Variables[1].TokenId, 335u);
-    EXPECT_TRUE(module.contains(reinterpret_cast<void*>(record.Callback)));
+    EXPECT_TRUE(module.Contains(reinterpret_cast<void*>(record.Callback)));
     EXPECT_EQ(record.BoxSize.Width, 98);
     EXPECT_EQ(record.BoxSize.Height, 29);
     EXPECT_EQ(record.TextColour, 0x63C3u);     // red 195, green 99, blue 0
@@ -52,7 +52,7 @@ TEST_P(TempdialTest, ReadoutIsAStringElementOfSixAmberCharacters)
     EXPECT_EQ(record.FormatFlags, 0x25u);
     EXPECT_EQ(record.MaxChars, 6u);
 
-    ASSERT_TRUE(module.contains(record.Header.Failures));
+    ASSERT_TRUE(module.Contains(record.Header.Failures));
     EXPECT_EQ(record.Header.Failures[0].FailureId, 1u);
     EXPECT_EQ(record.Header.Failures[0].ActionId, 3u);
     EXPECT_EQ(record.Header.Failures[1].FailureId, 0u);
@@ -60,7 +60,7 @@ TEST_P(TempdialTest, ReadoutIsAStringElementOfSixAmberCharacters)
 
     // Offset, NextList, the third variable, Text, the black BackColour and every host-owned byte
     // stay zero.
-    expect_zero_except(
+    ExpectZeroExcept(
         record, {FIELD(StringElement, Header.Kind), FIELD(StringElement, Header.ResourceId),
                  FIELD(StringElement, Header.Position), FIELD(StringElement, Header.Gauge),
                  FIELD(StringElement, Header.Failures), FIELD(StringElement, Header.DrawFlags),
@@ -77,7 +77,7 @@ TEST_P(TempdialTest, MouseListCarriesOnlyTheHelpText)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::expect_mouse_list(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, mouse_list(), rows);
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(TempdialTest);
