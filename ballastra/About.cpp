@@ -8,6 +8,7 @@
 #include "ballastra/FormStyle.h"
 #include "ballastra/HelpCommands.h"
 #include "ballastra/controls/Dialogs.h"
+#include "ballastra/core/Texts.h"
 
 TForm3* Form3 = nullptr;
 
@@ -15,7 +16,7 @@ TForm3::TForm3(QWidget* parent)
     : QDialog(parent, FixedDialogFrame())
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("About BALLASTRA:"));
+    setWindowTitle(QString::fromUtf8(core::kAboutCaption));
     setFixedSize(339, 184);
     UseDesignedFont(this);
 
@@ -24,18 +25,18 @@ TForm3::TForm3(QWidget* parent)
     Image1->setGeometry(8, 16, 103, 84);
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
 
-    Label1 = NewLabel(this, "Label1", QStringLiteral("Ballastra"), 136, 8, 195, 30);
+    Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), 136, 8, 195, 30);
     QFont title(QStringLiteral("Serpentine"));
     title.setStyleHint(QFont::SansSerif);
     title.setPixelSize(24);
     title.setBold(true);
     Label1->setFont(title);
-    Label2 = NewLabel(this, "Label2", QStringLiteral("Version 1.1"), 136, 40, 195);
-    Label3 = NewLabel(this, "Label3", QStringLiteral("Only for Karvell!"), 136, 56, 195);
-    Label4 = NewLabel(this, "Label4", QStringLiteral("Built and tested for MS FS 2002"), 136, 72, 195);
-    Label5 = NewLabel(this, "Label5", QStringLiteral("Copyright \u00A9 2002 Quillmark"), 136, 88, 195);
-    Label7 = NewLabel(this, "Label7", QStringLiteral("Program and design: Quillmark"), 136, 104, 195);
-    Label6 = NewLabel(this, "Label6", QString::fromLatin1(kHomePageAddress), 136, 120, 195);
+    Label2 = NewLabel(this, "Label2", QString::fromUtf8(core::kVersionLine), 136, 40, 195);
+    Label3 = NewLabel(this, "Label3", QString::fromUtf8(core::kAircraftLine), 136, 56, 195);
+    Label4 = NewLabel(this, "Label4", QString::fromUtf8(core::kSimulatorLine), 136, 72, 195);
+    Label5 = NewLabel(this, "Label5", QString::fromUtf8(core::kLegalNotice), 136, 88, 195);
+    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kCreditLine), 136, 104, 195);
+    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kHomePageAddress), 136, 120, 195);
     QFont link = Label6->font();
     link.setUnderline(true);
     Label6->setFont(link);

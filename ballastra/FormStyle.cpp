@@ -41,11 +41,3 @@ QPixmap PictureWithBlackTransparent(const QString& resource)
     picture.setMask(picture.createMaskFromColor(Qt::black, Qt::MaskInColor));
     return picture;
 }
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(x, y, width, height);
-    return label;
-}

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QLabel>
+#include <QString>
 #include <Qt>
 
-class QLabel;
 class QPixmap;
-class QString;
 class QWidget;
 
 // Look and placement shared by the program's windows.
@@ -22,4 +22,11 @@ void CentreOnScreen(QWidget* window);
 QPixmap PictureWithBlackTransparent(const QString& resource);
 
 // A label of a window's designed layout: its name, text, place and size.
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height = 16);
+template <typename LabelType = QLabel>
+LabelType* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height = 16)
+{
+    auto* label = new LabelType(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(x, y, width, height);
+    return label;
+}

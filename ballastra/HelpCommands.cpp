@@ -1,5 +1,7 @@
 #include "ballastra/HelpCommands.h"
 
+#include "ballastra/core/Texts.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -7,12 +9,12 @@
 
 void OpenHelpPage()
 {
-    const QFileInfo page(QDir::current(), QStringLiteral("BallastraHelp.html"));
+    const QFileInfo page(QDir::current(), QString::fromUtf8(core::kHelpPage));
     if (page.isFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
 }
 
 void OpenHomePage()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePageAddress)));
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(core::kHomePageAddress)));
 }

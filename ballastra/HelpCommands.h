@@ -3,9 +3,6 @@
 // The documents the program hands to the desktop, which opens them with the user's default programs.
 // The outcome is never reported: a missing page or a refusal simply shows nothing.
 
-// The maker's home page, shown in the About window and opened by both home page commands.
-inline constexpr const char* kHomePageAddress = "https://quillmark.example/ballastra/";
-
 // Opens the help page .\BallastraHelp.html of the working folder (the aircraft's folder); does nothing
 // when the page is not there.
 void OpenHelpPage();

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,10 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <limits>
-#include <string>
-
 #include "ballastra/About.h"
 #include "ballastra/FormStyle.h"
 #include "ballastra/HelpCommands.h"
@@ -27,45 +22,16 @@
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/Gauge.h"
+#include "ballastra/controls/Label.h"
 #include "ballastra/controls/ScrollBar.h"
 #include "ballastra/controls/SpinEdit.h"
-#include "ballastra/profile/IniFile.h"
+#include "ballastra/controls/Timer.h"
+#include "ballastra/core/ConfigurationFiles.h"
+#include "ballastra/core/Texts.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const QString kRandomLoad = QStringLiteral("Random Load ...");
-const QString kFullLoad = QStringLiteral("Full Load");
-const QString kHalfLoad = QStringLiteral("Half Load");
-const QString kEmptyLoad = QStringLiteral("Empty Load");
-
-// "7310 lbs = 3315 kg"
-QString WeightDisplay(int64_t pounds)
-{
-    return QStringLiteral("%1 lbs = %2 kg").arg(pounds).arg(PoundsToKilograms(pounds));
-}
-
-// The fuel tank entries the program writes: each tank's fixed head (its side offset negative for the
-// left tanks), then the tank quantity, then a fixed tail.
-struct FuelTank {
-    const char* key;
-    const char* head;
-};
-constexpr FuelTank kFuelTanks[] = {
-    {"LEFTMAIN", "0.000000,-16.666667,0.000000,"},
-    {"LEFTAUX", "0.000000,-29.166667,0.000000,"},
-    {"RIGHTMAIN", "0.000000,16.666667,0.000000,"},
-    {"RIGHTAUX", "0.000000,29.166667,0.000000,"},
-};
-
-// The start screen's timer takes milliseconds as an int; longer times are capped as the platform caps its
-// timers, which leaves the screen up for about 24 days.
-int TimerInterval(int32_t configured)
-{
-    const uint32_t milliseconds = static_cast<uint32_t>(configured);
-    return static_cast<int>(std::min<uint32_t>(milliseconds, std::numeric_limits<int>::max()));
-}
 
 // What tells the passenger panel and the fuel panel apart; both are built alike.
 struct LoadPanelDesign {
@@ -124,7 +90,8 @@ LoadPanel BuildLoadPanel(QWidget* parent, const LoadPanelDesign& design)
 
     panel.comboBox = Named(new controls::TComboBox(panel.box), "ComboBox", design.index);
     panel.comboBox->setGeometry(208, 152, 177, 21);
-    panel.comboBox->addItems({kRandomLoad, kFullLoad, kHalfLoad, kEmptyLoad});
+    for (const char* preset : core::kPresetNames)
+        panel.comboBox->addItem(QString::fromUtf8(preset));
     panel.comboBox->setCurrentIndex(-1);  // no entry chosen yet
     panel.comboBox->setEditText(design.comboText);
 
@@ -143,7 +110,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("BALLASTRA version1.1 [Karvell]"));
+    setWindowTitle(QString::fromUtf8(core::kMainWindowCaption));
     setWindowIcon(BallastraWindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -261,8 +228,8 @@ void TForm1::BuildBottomPanel()
 
     Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Passengers Weight:"), 144, 8, 100);
     Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Fuel Weight:"), 144, 32, 100);
-    Label5 = NewLabel(Panel2, "Label5", QString(), 248, 8, 160);
-    Label6 = NewLabel(Panel2, "Label6", QString(), 248, 32, 160);
+    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), 248, 8, 160);
+    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), 248, 32, 160);
     for (QLabel* display : {Label5, Label6}) {
         QFont bold = display->font();
         bold.setBold(true);
@@ -354,59 +321,27 @@ void TForm1::ConnectReactions()
 
 void TForm1::ReadConfiguration()
 {
-    const profile::IniFile aircraft(kAircraftConfigFile);
-    const profile::IniFile own(kOwnConfigFile);
-
-    Form2->Timer1->setInterval(TimerInterval(own.ReadInteger("tool_settings", "start_screen_delay", 3000)));
-
-    State.Passengers = own.ReadInteger("settings", "passengers", 0);
-    State.FuelWeight = own.ReadInteger("settings", "Fuel_Weight", 18250);
-    State.MaxPassengers = own.ReadInteger("settings", "max_passengers", 86);
-
-    State.FuelCapacity = aircraft.ReadInteger("WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250);
-
-    Form5->SpinEdit2->setValue(aircraft.ReadInteger("WEIGHT_AND_BALANCE", "max_gross_weight", 73014));
-    Form5->SpinEdit1->setValue(aircraft.ReadInteger("WEIGHT_AND_BALANCE", "empty_weight", 43308));
+    core::ReadConfiguration(State, *Form2->Timer1, Form5->Fields());
 }
 
 void TForm1::ApplyLoadState()
 {
-    SpinEdit1->setMaxValue(State.MaxPassengers);
-    SpinEdit2->setMaxValue(State.FuelCapacity);
-    Gauge1->setMaxValue(State.MaxPassengers);
-    Gauge2->setMaxValue(State.FuelCapacity);
-    ScrollBar1->setMax(State.MaxPassengers);
-    ScrollBar2->setMax(State.FuelCapacity);
-    Form5->SpinEdit5->setValue(State.FuelCapacity);
-    Form5->SpinEdit4->setValue(State.MaxPassengers);
-    SpinEdit1->setValue(State.Passengers);
-    SpinEdit2->setValue(State.FuelWeight);
-    State.Modified = false;
+    core::ApplyLoadState(State, PassengerPanel(), FuelPanel(), Form5->Fields());
 }
 
 void TForm1::WriteConfiguration()
 {
-    if (controls::Confirm(this, QStringLiteral("Update aircraft configuration file?")) != controls::Answer::Yes)
-        return;
+    core::WriteConfiguration(State, prompts_, *SpinEdit1, *SpinEdit2);
+}
 
-    profile::IniFile aircraft(kAircraftConfigFile);
-    profile::IniFile own(kOwnConfigFile);
-    const int32_t passengers = SpinEdit1->value();
-    const int32_t fuel = SpinEdit2->value();
+core::LoadPanel TForm1::PassengerPanel() const
+{
+    return {core::Load::Passengers, *SpinEdit1, *Gauge1, *ScrollBar1, *Label5};
+}
 
-    // A Yes clears Modified whether or not the writes go through.
-    struct ClearModified {
-        bool& modified;
-        ~ClearModified() { modified = false; }
-    } clearModified{State.Modified};
-
-    own.WriteInteger("settings", "passengers", passengers);
-    own.WriteInteger("settings", "Fuel_Weight", fuel);
-    aircraft.WriteString("WEIGHT_AND_BALANCE", "station_load.0",
-                         std::to_string(passengers * PassengerWeight) + ",0.000000,0.000000,0.000000");
-    const int32_t tankQuantity = fuel / 6 / 4;
-    for (const FuelTank& tank : kFuelTanks)
-        aircraft.WriteString("FUEL", tank.key, tank.head + std::to_string(tankQuantity) + ",0.000000");
+core::LoadPanel TForm1::FuelPanel() const
+{
+    return {core::Load::Fuel, *SpinEdit2, *Gauge2, *ScrollBar2, *Label6};
 }
 
 // ---- Start-up and closing ---------------------------------------------------------------------------
@@ -423,8 +358,8 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    if (!QFileInfo(QStringLiteral("Aircraft.cfg")).isFile()) {
-        controls::ShowMessage(this, QStringLiteral("Error: Cant find Aircraft.cfg file !!!"));
+    if (!core::AircraftFilePresent()) {
+        prompts_.ShowMessage(core::kMissingAircraftFile);
         // The window is in the middle of being shown: keep it off the screen and close it once that is done.
         setAttribute(Qt::WA_DontShowOnScreen);
         QTimer::singleShot(0, this, &QWidget::close);
@@ -434,7 +369,7 @@ void TForm1::FormShow()
         ReadConfiguration();
         ApplyLoadState();
         Form2->exec();
-        random_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+        random_.Seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     } catch (const std::exception& error) {
         controls::ShowException(error);
     }
@@ -443,8 +378,7 @@ void TForm1::FormShow()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     try {
-        if (State.Modified)
-            WriteConfiguration();
+        core::CloseMainWindow(State, prompts_, *SpinEdit1, *SpinEdit2);
         event->accept();
     } catch (const std::exception& error) {
         controls::ShowException(error);
@@ -456,55 +390,32 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::SpinEdit1Change()
 {
-    const int v = SpinEdit1->value();
-    Gauge1->setProgress(v);
-    ScrollBar1->setValue(v);
-    Label5->setText(WeightDisplay(SpinEdit1->value() * PassengerWeight));
-    State.Modified = true;
+    core::SpinEditChange(State, PassengerPanel());
 }
 
 void TForm1::SpinEdit2Change()
 {
-    const int v = SpinEdit2->value();
-    Gauge2->setProgress(v);
-    ScrollBar2->setValue(v);
-    Label6->setText(WeightDisplay(SpinEdit2->value()));
-    State.Modified = true;
+    core::SpinEditChange(State, FuelPanel());
 }
 
 void TForm1::ScrollBar1Change()
 {
-    SpinEdit1->setValue(ScrollBar1->value());
+    core::ScrollBarChange(PassengerPanel());
 }
 
 void TForm1::ScrollBar2Change()
 {
-    Gauge2->setProgress(ScrollBar2->value());
-    SpinEdit2->setValue(ScrollBar2->value());
-}
-
-void TForm1::ApplyPreset(controls::TComboBox* combo, int32_t limit, controls::TSpinEdit* target)
-{
-    if (combo->currentText() == kRandomLoad) {
-        // 0 to limit - 1, each equally likely; the limit itself is never drawn.
-        target->setValue(limit > 0 ? std::uniform_int_distribution<int32_t>(0, limit - 1)(random_) : 0);
-    } else if (combo->currentText() == kFullLoad) {
-        target->setValue(limit);
-    } else if (combo->currentText() == kHalfLoad) {
-        target->setValue(limit / 2);
-    } else if (combo->currentText() == kEmptyLoad) {
-        target->setValue(0);
-    }
+    core::ScrollBarChange(FuelPanel());
 }
 
 void TForm1::ComboBox1Change()
 {
-    ApplyPreset(ComboBox1, State.MaxPassengers, SpinEdit1);
+    core::ComboBoxChange(State, PassengerPanel(), ComboBox1->currentText().toStdString(), random_);
 }
 
 void TForm1::ComboBox2Change()
 {
-    ApplyPreset(ComboBox2, State.FuelCapacity, SpinEdit2);
+    core::ComboBoxChange(State, FuelPanel(), ComboBox2->currentText().toStdString(), random_);
 }
 
 void TForm1::RadioButton1Click()
@@ -526,16 +437,16 @@ void TForm1::Button1Click()
 
 void TForm1::Edit2Change()
 {
-    if (Edit2->text() != QLatin1String("load"))
+    if (Edit2->text() != QLatin1String(core::kReloadSignal))
         return;
     ReadConfiguration();
-    Edit2->setText(QStringLiteral("-"));  // so that the next "load" is a change again
+    Edit2->setText(QString::fromUtf8(core::kReloadSignalReset));  // so that the next signal is a change again
     ApplyLoadState();
 }
 
 void TForm1::Reload1Click()
 {
-    if (controls::Confirm(this, QStringLiteral("Reload aircraft data?")) != controls::Answer::Yes)
+    if (prompts_.Confirm(core::kReloadQuestion) != core::Answer::Yes)
         return;
     ReadConfiguration();
     ApplyLoadState();

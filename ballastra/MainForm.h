@@ -2,10 +2,10 @@
 
 #include <QMainWindow>
 
-#include <cstdint>
-#include <random>
-
-#include "ballastra/LoadState.h"
+#include "ballastra/controls/Dialogs.h"
+#include "ballastra/core/LoadRoutines.h"
+#include "ballastra/core/LoadState.h"
+#include "ballastra/core/Presets.h"
 
 class QAction;
 class QCloseEvent;
@@ -21,13 +21,14 @@ class QShowEvent;
 namespace controls {
 class TComboBox;
 class TGauge;
+class TLabel;
 class TScrollBar;
 class TSpinEdit;
 }  // namespace controls
 
 // The main window: the passenger and fuel panels, the weight displays, the save button and the menus.
-// It owns the program's one LoadState and the three routines that move it between the two configuration
-// files and the controls.
+// It owns the program's one LoadState; its routines and reactions are the planner's rules applied to these
+// controls.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -45,7 +46,7 @@ public:
     // as profile::WriteError.
     void WriteConfiguration();
 
-    LoadState State;
+    core::LoadState State;
 
     // Top strip
     QFrame* Panel1;
@@ -74,8 +75,8 @@ public:
     QFrame* Bevel1;
     QLabel* Label3;
     QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
+    controls::TLabel* Label5;
+    controls::TLabel* Label6;
     QPushButton* Button1;
     // Menus
     QMenu* File1;
@@ -127,10 +128,12 @@ private:
     void QuillmarkHomePage1Click();
     void About1Click();
 
-    void ApplyPreset(controls::TComboBox* combo, int32_t limit, controls::TSpinEdit* target);
+    core::LoadPanel PassengerPanel() const;
+    core::LoadPanel FuelPanel() const;
 
     bool shown_ = false;
-    std::mt19937 random_;
+    core::Random random_;
+    controls::MessageBoxes prompts_{this};
 };
 
 extern TForm1* Form1;

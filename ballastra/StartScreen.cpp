@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "ballastra/FormStyle.h"
+#include "ballastra/controls/Timer.h"
+#include "ballastra/core/Texts.h"
 
 TForm2* Form2 = nullptr;
 
@@ -12,7 +14,7 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("BALLASTRA"));
+    setWindowTitle(QString::fromUtf8(core::kStartScreenCaption));
     setFixedSize(462, 321);
 
     Image1 = new QLabel(this);
@@ -22,7 +24,7 @@ TForm2::TForm2(QWidget* parent)
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/startscreen.png")));
     Image1->setCursor(Qt::WaitCursor);
 
-    Timer1 = new QTimer(this);
+    Timer1 = new controls::TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
 

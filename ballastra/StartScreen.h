@@ -3,7 +3,10 @@
 #include <QDialog>
 
 class QLabel;
-class QTimer;
+
+namespace controls {
+class TTimer;
+}
 
 // The start screen: one picture, shown modally while the program starts, that closes itself after one
 // period of Timer1 (the configured display time). A click or a key closes it at once, which is the way
@@ -15,7 +18,7 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
 
     QLabel* Image1;
-    QTimer* Timer1;
+    controls::TTimer* Timer1;
 
 protected:
     void showEvent(QShowEvent* event) override;

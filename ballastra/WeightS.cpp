@@ -5,24 +5,15 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include <exception>
-
 #include "ballastra/FormStyle.h"
-#include "ballastra/LoadState.h"
 #include "ballastra/MainForm.h"
-#include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/SpinEdit.h"
-#include "ballastra/profile/IniFile.h"
+#include "ballastra/core/Texts.h"
+#include "ballastra/core/Weights.h"
 
 TForm5* Form5 = nullptr;
 
 namespace {
-
-// "lbs = 19640 kg", continuing the number in the field
-QString KilogramsDisplay(int64_t pounds)
-{
-    return QStringLiteral("lbs = %1 kg").arg(PoundsToKilograms(pounds));
-}
 
 controls::TSpinEdit* MakeField(QWidget* parent, const char* name, int y, int maxLength)
 {
@@ -57,24 +48,24 @@ TForm5::TForm5(QWidget* parent)
     : QDialog(parent, FixedDialogFrame())
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("BALLASTRA weight settings:"));
+    setWindowTitle(QString::fromUtf8(core::kWeightSettingsCaption));
     setFixedSize(331, 200);
     UseDesignedFont(this);
 
     Bevel3 = MakeLine(this, "Bevel3", 8);
     Label1 = NewLabel(this, "Label1", QStringLiteral("Aircraft Empty Weight:"), 16, 24, 125);
     SpinEdit1 = MakeField(this, "SpinEdit1", 16, 5);
-    Label6 = NewLabel(this, "Label6", QStringLiteral("lbs"), 232, 24, 95);
+    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kUnchangedWeightText), 232, 24, 95);
     Label2 = NewLabel(this, "Label2", QStringLiteral("Maximum Takeoff Weight:"), 16, 56, 125);
     SpinEdit2 = MakeField(this, "SpinEdit2", 48, 0);
-    Label7 = NewLabel(this, "Label7", QStringLiteral("lbs"), 232, 56, 95);
+    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kUnchangedWeightText), 232, 56, 95);
     Bevel2 = MakeLine(this, "Bevel2", 80);
     Label3 = NewLabel(this, "Label3", QStringLiteral("Maximum Passengers:"), 16, 96, 125);
     SpinEdit4 = MakeField(this, "SpinEdit4", 88, 5);
-    Label9 = NewLabel(this, "Label9", QStringLiteral("lbs"), 232, 96, 95);
+    Label9 = NewLabel(this, "Label9", QString::fromUtf8(core::kUnchangedWeightText), 232, 96, 95);
     Label4 = NewLabel(this, "Label4", QStringLiteral("Maximum Fuel Weight:"), 16, 128, 125);
     SpinEdit5 = MakeField(this, "SpinEdit5", 120, 5);
-    Label10 = NewLabel(this, "Label10", QStringLiteral("lbs"), 232, 128, 95);
+    Label10 = NewLabel(this, "Label10", QString::fromUtf8(core::kUnchangedWeightText), 232, 128, 95);
     Bevel1 = MakeLine(this, "Bevel1", 152);
     Button3 = MakeButton(this, "Button3", QStringLiteral("Standard"), 8, 89);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), 120, 89);
@@ -97,33 +88,34 @@ void TForm5::showEvent(QShowEvent* event)
         CentreOnScreen(this);
 }
 
+core::WeightFields TForm5::Fields() const
+{
+    return {*SpinEdit1, *SpinEdit2, *SpinEdit4, *SpinEdit5};
+}
+
 void TForm5::SpinEdit1Change()
 {
-    Label6->setText(KilogramsDisplay(SpinEdit1->value()));
+    Label6->setText(QString::fromStdString(core::KilogramsText(SpinEdit1->value())));
 }
 
 void TForm5::SpinEdit2Change()
 {
-    Label7->setText(KilogramsDisplay(SpinEdit2->value()));
+    Label7->setText(QString::fromStdString(core::KilogramsText(SpinEdit2->value())));
 }
 
 void TForm5::SpinEdit4Change()
 {
-    const int64_t pounds = SpinEdit4->value() * PassengerWeight;
-    Label9->setText(QStringLiteral("%1 lbs=%2 kg").arg(pounds).arg(PoundsToKilograms(pounds)));
+    Label9->setText(QString::fromStdString(core::SeatsWeightText(SpinEdit4->value())));
 }
 
 void TForm5::SpinEdit5Change()
 {
-    Label10->setText(KilogramsDisplay(SpinEdit5->value()));
+    Label10->setText(QString::fromStdString(core::KilogramsText(SpinEdit5->value())));
 }
 
 void TForm5::Button3Click()
 {
-    SpinEdit1->setValue(43308);
-    SpinEdit2->setValue(73000);
-    SpinEdit4->setValue(67);
-    SpinEdit5->setValue(18250);
+    core::SetStandardLimits(Fields());
 }
 
 void TForm5::Button2Click()
@@ -133,44 +125,18 @@ void TForm5::Button2Click()
 
 void TForm5::Button1Click()
 {
-    // Summed in 64 bits: limits far beyond any aircraft can never wrap into a total that passes.
-    const int64_t total = int64_t{SpinEdit1->value()} + SpinEdit4->value() * PassengerWeight + SpinEdit5->value();
-    if (total > SpinEdit2->value()) {
-        controls::Beep();
-        controls::ShowMessage(
-            this, QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
-        return;
-    }
-
-    switch (controls::Confirm(this, QStringLiteral("Update aircraft configuration file?"))) {
-    case controls::Answer::Cancel:
-        return;
-    case controls::Answer::No:
-        reject();
-        return;
-    case controls::Answer::Yes:
-        break;
-    }
-
-    // The reload and the closing happen also after a refused write; the refusal is reported last.
-    std::exception_ptr refusal;
-    try {
-        WriteLimits();
-    } catch (...) {
-        refusal = std::current_exception();
-    }
-    Form1->Edit2->setText(QStringLiteral("load"));
-    accept();
-    if (refusal)
-        std::rethrow_exception(refusal);
+    core::WeightSettingsOk(Fields(), prompts_, *this);
 }
 
-void TForm5::WriteLimits()
+void TForm5::SignalReload()
 {
-    profile::IniFile aircraft(kAircraftConfigFile);
-    profile::IniFile own(kOwnConfigFile);
-    aircraft.WriteInteger("WEIGHT_AND_BALANCE", "empty_weight", SpinEdit1->value());
-    aircraft.WriteInteger("WEIGHT_AND_BALANCE", "max_gross_weight", SpinEdit2->value());
-    own.WriteInteger("settings", "max_passengers", SpinEdit4->value());
-    aircraft.WriteInteger("WEIGHT_AND_BALANCE", "Fuel_Capacity", SpinEdit5->value());
+    Form1->Edit2->setText(QString::fromUtf8(core::kReloadSignal));
+}
+
+void TForm5::Close(bool accepted)
+{
+    if (accepted)
+        accept();
+    else
+        reject();
 }

@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include "ballastra/controls/Dialogs.h"
+#include "ballastra/core/LoadRoutines.h"
+#include "ballastra/core/WeightSettings.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -14,11 +18,14 @@ class TSpinEdit;
 // each with its kilogram display. OK checks that a fully loaded aircraft stays within the take-off weight,
 // writes the four limits and makes the main window read both configuration files again.
 // Its fields are the only home of the empty and take-off weights while the program runs.
-class TForm5 : public QDialog {
+class TForm5 : public QDialog, private core::WeightDialog {
     Q_OBJECT
 
 public:
     explicit TForm5(QWidget* parent = nullptr);
+
+    // The four fields, as the planner's rules use them.
+    core::WeightFields Fields() const;
 
     QFrame* Bevel3;
     QLabel* Label1;
@@ -51,7 +58,10 @@ private:
     void Button2Click();
     void Button1Click();
 
-    void WriteLimits();
+    void SignalReload() override;
+    void Close(bool accepted) override;
+
+    controls::MessageBoxes prompts_{this};
 };
 
 extern TForm5* Form5;

@@ -6,11 +6,12 @@
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
+#include "ballastra/core/Texts.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ballastra"));
+    QApplication::setApplicationName(QString::fromUtf8(core::kApplicationTitle));
 
     // The first window created is the main window; the others live as long as it does.
     Form1 = new TForm1;

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ballastra/core/ControlRules.h"
+#include "ballastra/core/Texts.h"
+
 namespace controls {
 
 namespace {
@@ -23,7 +26,7 @@ void RunOkBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 
 Answer Confirm(QWidget* owner, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(core::kConfirmTitle), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
@@ -46,19 +49,12 @@ void ShowMessage(QWidget* owner, const QString& text)
     RunOkBox(owner, QMessageBox::NoIcon, text);
 }
 
-QString ErrorReportText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
 void ShowException(const std::exception& e)
 {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
-    RunOkBox(owner, QMessageBox::Critical, ErrorReportText(QString::fromUtf8(e.what())));
+    RunOkBox(owner, QMessageBox::Critical, QString::fromStdString(core::ErrorReportText(e.what())));
 }
 
 void Beep()
@@ -69,6 +65,25 @@ void Beep()
 BeepSound SetBeepSound(BeepSound sound)
 {
     return std::exchange(beepSound, sound);
+}
+
+MessageBoxes::MessageBoxes(QWidget* owner)
+    : owner_(owner)
+{}
+
+Answer MessageBoxes::Confirm(const std::string& question)
+{
+    return controls::Confirm(owner_, QString::fromStdString(question));
+}
+
+void MessageBoxes::ShowMessage(const std::string& text)
+{
+    controls::ShowMessage(owner_, QString::fromStdString(text));
+}
+
+void MessageBoxes::Beep()
+{
+    controls::Beep();
 }
 
 QString ApplicationTitle()

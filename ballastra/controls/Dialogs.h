@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ballastra/core/Controls.h"
+
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -14,11 +16,7 @@ namespace controls {
 // Message boxes and the error report. Every box is a modal QMessageBox run with exec(), in
 // plain text (a message is never read as markup).
 
-enum class Answer {
-    Yes,
-    No,
-    Cancel
-};
+using core::Answer;
 
 // Asks text in a box titled "Confirm" with the question icon and the buttons "&Yes" (default),
 // "&No" and "Cancel". Closing the box without a button (Esc, close button) answers Cancel.
@@ -27,12 +25,8 @@ Answer Confirm(QWidget* owner, const QString& text);
 // Shows text in a box titled ApplicationTitle(), without icon, with an "OK" button.
 void ShowMessage(QWidget* owner, const QString& text);
 
-// The error report's text for message: a "." is appended when the last character's code is
-// above that of ".", so a letter or digit gets one and ".", ")" or "!" does not; "" stays "".
-QString ErrorReportText(const QString& message);
-
 // The error report: a box titled ApplicationTitle() with the critical icon, an "OK" button and
-// ErrorReportText(e.what()), over the active (modal) window.
+// core::ErrorReportText(e.what()), over the active (modal) window.
 void ShowException(const std::exception& e);
 
 // The default beep.
@@ -41,6 +35,18 @@ void Beep();
 // What Beep() sounds; tests count beeps with their own. Returns the sound it replaces.
 using BeepSound = void (*)();
 BeepSound SetBeepSound(BeepSound sound);
+
+// The program's message boxes and beep as the planner's rules use them, owned by a window.
+class MessageBoxes : public core::Prompts {
+public:
+    explicit MessageBoxes(QWidget* owner);
+    Answer Confirm(const std::string& question) override;
+    void ShowMessage(const std::string& text) override;
+    void Beep() override;
+
+private:
+    QWidget* owner_;
+};
 
 // The application's display name, set by the program entry ("Ballastra").
 QString ApplicationTitle();

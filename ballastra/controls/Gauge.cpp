@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ballastra/core/ControlRules.h"
+
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -29,14 +31,13 @@ int TGauge::maxValue() const
 
 void TGauge::setMaxValue(int v)
 {
-    if (v < 0)
-        throw std::runtime_error(QString::asprintf("Value must be between %d and %d", 1, INT_MAX).toStdString());
+    core::CheckGaugeMaximum(v);
     SetState(std::min(progress_, v), v);
 }
 
 int TGauge::percentDone() const
 {
-    return max_ == 0 ? 0 : int(qint64(progress_) * 100 / max_);
+    return core::GaugePercent(progress_, max_);
 }
 
 void TGauge::setForeColor(QColor color)

@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QWidget>
 
+#include "ballastra/core/Controls.h"
+
 namespace controls {
 
 // A horizontal percentage bar: white background, single black border, navy fill, and the
 // percentage written centred, readable over the fill and the background alike. Minimum 0.
-class TGauge : public QWidget {
+class TGauge : public QWidget, public core::Gauge {
     Q_OBJECT
     Q_PROPERTY(int progress READ progress WRITE setProgress)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
@@ -31,6 +33,10 @@ public:
 
     void setForeColor(QColor color);
     void setBackColor(QColor color);
+
+    // The same, as the planner's rules use it.
+    void SetMaxValue(std::int32_t v) override { setMaxValue(v); }
+    void SetProgress(std::int32_t v) override { setProgress(v); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

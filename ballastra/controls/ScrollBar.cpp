@@ -1,6 +1,6 @@
 #include "ballastra/controls/ScrollBar.h"
 
-#include <stdexcept>
+#include "ballastra/core/ControlRules.h"
 
 namespace controls {
 
@@ -15,8 +15,7 @@ TScrollBar::TScrollBar(QWidget* parent)
 
 void TScrollBar::setMax(int v)
 {
-    if (v < 0)
-        throw std::runtime_error("Scrollbar property out of range");
+    core::CheckScrollBarMaximum(v);
     setMaximum(v);
 }
 

@@ -1,6 +1,8 @@
 #include "ballastra/controls/SpinEdit.h"
 
 #include "ballastra/controls/Dialogs.h"
+#include "ballastra/core/ControlRules.h"
+#include "ballastra/core/WholeNumber.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -21,29 +23,6 @@ namespace {
 constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 100;
 constexpr int kButtonWidth = 16;
-
-std::optional<int> ParseDecimal(const QString& text)
-{
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
-        ++i;
-    if (i == text.size())
-        return std::nullopt;
-    qint64 magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > -qint64(INT_MIN))
-            return std::nullopt;
-    }
-    const qint64 v = negative ? -magnitude : magnitude;
-    if (v > INT_MAX)
-        return std::nullopt;
-    return int(v);
-}
 
 QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arrow)
 {
@@ -118,7 +97,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
 int TSpinEdit::value() const
 {
-    return ParseDecimal(editor_->text()).value_or(min_);
+    return core::ParseDecimal(editor_->text().toStdString()).value_or(min_);
 }
 
 void TSpinEdit::setValue(int v)
@@ -172,20 +151,12 @@ QLineEdit* TSpinEdit::editor() const
 
 int TSpinEdit::Clamped(int v) const
 {
-    if (min_ == max_)
-        return v;
-    if (v < min_)
-        return min_;
-    if (v > max_)
-        return max_;
-    return v;
+    return core::ClampedSpinValue(v, min_, max_);
 }
 
 void TSpinEdit::Step(int delta)
 {
-    // Saturates rather than wrapping around at the ends of int.
-    const qint64 next = qint64(value()) + delta;
-    setValue(int(std::clamp<qint64>(next, INT_MIN, INT_MAX)));
+    setValue(core::SteppedValue(value(), delta));
 }
 
 bool TSpinEdit::RefusesKey(const QKeyEvent& key) const
@@ -199,12 +170,11 @@ bool TSpinEdit::RefusesKey(const QKeyEvent& key) const
     const bool shortcut = (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
     if (text.isEmpty() || text[0] == QChar(0x7f) || shortcut)
         return false;
-    const QString separator = editor_->locale().decimalPoint();
-    return std::any_of(text.begin(), text.end(), [&separator](QChar c) {
-        const bool control = c.unicode() < 0x20;
-        const bool digit = c >= u'0' && c <= u'9';
-        return !(control || digit || c == u'+' || c == u'-' || separator.contains(c));
-    });
+    const QList<uint> separator = editor_->locale().decimalPoint().toUcs4();
+    const char32_t decimalSeparator = separator.size() == 1 ? separator.front() : U'.';
+    const QList<uint> typed = text.toUcs4();
+    return std::any_of(typed.begin(), typed.end(),
+                       [decimalSeparator](uint c) { return !core::SpinEditAccepts(c, decimalSeparator); });
 }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ballastra/core/Controls.h"
+
 class QLineEdit;
 class QToolButton;
 
@@ -9,7 +11,7 @@ namespace controls {
 
 // A whole-number edit box with up/down buttons at its right. The text is the working value:
 // the program and the user both change the text, and every real change of it emits changed().
-class TSpinEdit : public QWidget {
+class TSpinEdit : public QWidget, public core::SpinEdit {
     Q_OBJECT
     Q_PROPERTY(int value READ value WRITE setValue)
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -44,6 +46,11 @@ public:
     void setMaxLength(int n);
 
     QLineEdit* editor() const;
+
+    // The same, as the planner's rules use it.
+    std::int32_t Value() const override { return value(); }
+    void SetValue(std::int32_t v) override { setValue(v); }
+    void SetMaxValue(std::int32_t v) override { setMaxValue(v); }
 
 signals:
     // The reaction hook: once per real change of the text, by the user or by the program.

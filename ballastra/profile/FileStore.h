@@ -1,8 +1,8 @@
 #pragma once
 
 // The file side of the INI access: reading a file whole, and replacing its contents so that a
-// crash or a refusal never leaves it half written. Paths are POSIX paths; nothing is held open
-// between calls.
+// crash or a refusal never leaves it half written. One contract, one implementation per platform
+// (FileStorePosix.cpp, FileStoreWin32.cpp). Nothing is held open between calls.
 
 #include <functional>
 #include <optional>
@@ -10,6 +10,13 @@
 #include <string_view>
 
 namespace profile {
+
+// The platform's path for a file as the program names it (".\\Aircraft.cfg": backslashes separate
+// folders, relative to the working folder).
+std::string NativePath(std::string_view name);
+
+// Whether `path` names a regular file (links followed); a folder or a device does not count.
+bool IsFile(const std::string& path);
 
 // The bytes of the regular file at `path` (links followed), or nothing when it is missing, is not
 // a regular file (a directory, a FIFO, a device), or cannot be opened or read.

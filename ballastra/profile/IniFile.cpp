@@ -4,7 +4,6 @@
 #include "ballastra/profile/IniInteger.h"
 #include "ballastra/profile/IniText.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace profile {
@@ -15,10 +14,8 @@ WriteError::WriteError(const std::string& fileName)
 
 IniFile::IniFile(std::string name)
     : name_(std::move(name)),
-      path_(name_)
-{
-    std::replace(path_.begin(), path_.end(), '\\', '/');
-}
+      path_(NativePath(name_))
+{}
 
 const std::string& IniFile::FileName() const
 {

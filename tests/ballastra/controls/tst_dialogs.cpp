@@ -1,4 +1,5 @@
 #include "ballastra/controls/Dialogs.h"
+#include "ballastra/core/ControlRules.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,7 +109,7 @@ void TestDialogs::errorReportText()
 {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(controls::ErrorReportText(message), text);
+    QCOMPARE(QString::fromStdString(core::ErrorReportText(message.toStdString())), text);
 }
 
 void TestDialogs::confirm_data()

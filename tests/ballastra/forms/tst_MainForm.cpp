@@ -16,8 +16,10 @@
 #include "ballastra/MainForm.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Gauge.h"
+#include "ballastra/controls/Label.h"
 #include "ballastra/controls/ScrollBar.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "ballastra/controls/Timer.h"
 #include "tests/ballastra/forms/Program.h"
 
 namespace {

@@ -13,7 +13,9 @@
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
+#include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "ballastra/controls/Timer.h"
 #include "tests/ballastra/forms/Program.h"
 
 namespace {

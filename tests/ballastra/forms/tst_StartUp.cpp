@@ -13,8 +13,10 @@
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
 #include "ballastra/controls/Gauge.h"
+#include "ballastra/controls/Label.h"
 #include "ballastra/controls/ScrollBar.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "ballastra/controls/Timer.h"
 #include "tests/ballastra/forms/Program.h"
 
 class StartUp : public QObject {

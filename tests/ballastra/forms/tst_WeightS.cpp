@@ -16,7 +16,9 @@
 #include "ballastra/WeightS.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
+#include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
+#include "ballastra/controls/Timer.h"
 #include "tests/ballastra/forms/Program.h"
 
 namespace {

@@ -1,6 +1,8 @@
-// Real aircraft configuration files: read in place, written only as copies in a scratch folder.
-// The expected files are spelled out line by line, by original line number.
+// Real aircraft configuration files: read in place, saved into only as copies in a scratch folder, through
+// the program's own saves. The expected files are spelled out line by line, by original line number.
 
+#include "ballastra/core/ConfigurationFiles.h"
+#include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/IniFile.h"
 #include "tests/ballastra/profile/TestFiles.h"
 
@@ -11,28 +13,34 @@
 #include <string>
 #include <vector>
 
-namespace profile::test {
+namespace core::test {
 namespace {
 
 const std::string kFolder = BALLASTRA_AIRCRAFT_CFG_DIR;
 
-// What the program writes: the weight settings dialog's three integers, then the load.
+using profile::IniFile;
+using profile::test::ReadBytes;
+using profile::test::ScratchFolder;
+using profile::test::WriteBytes;
+
+// What the saves below write: the limits 43308, 73000, 67 seats and 18250, then 43 passengers and 18250 lbs.
 const std::string kStation = "7310,0.000000,0.000000,0.000000";
 const std::string kLeftMain = "0.000000,-16.666667,0.000000,760,0.000000";
 const std::string kLeftAux = "0.000000,-29.166667,0.000000,760,0.000000";
 const std::string kRightMain = "0.000000,16.666667,0.000000,760,0.000000";
 const std::string kRightAux = "0.000000,29.166667,0.000000,760,0.000000";
 
-void WriteAsTheProgramDoes(IniFile& file)
+// The weight settings dialog's save, then the main window's.
+void SaveAsTheProgramDoes()
 {
-    file.WriteInteger("WEIGHT_AND_BALANCE", "empty_weight", 43308);
-    file.WriteInteger("WEIGHT_AND_BALANCE", "max_gross_weight", 73000);
-    file.WriteInteger("WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250);
-    file.WriteString("WEIGHT_AND_BALANCE", "station_load.0", kStation);
-    file.WriteString("FUEL", "LEFTMAIN", kLeftMain);
-    file.WriteString("FUEL", "LEFTAUX", kLeftAux);
-    file.WriteString("FUEL", "RIGHTMAIN", kRightMain);
-    file.WriteString("FUEL", "RIGHTAUX", kRightAux);
+    WriteEntries(LimitWrites({43308, 73000, 67, 18250}));
+    WriteEntries(LoadWrites(43, 18250));
+}
+
+// The real files live beside the project; a plain clone has none.
+bool FixturesMissing()
+{
+    return !profile::IsFile(kFolder + "/" + "01-hampden.cfg");
 }
 
 struct Read {
@@ -143,6 +151,8 @@ std::string ExpectedAfterWrites(const std::string& original, const AircraftFile&
 
 TEST(AircraftFile, ReadsInPlace)
 {
+    if (FixturesMissing())
+        GTEST_SKIP() << "the real aircraft files are not at " << kFolder;
     for (const AircraftFile& row : kFiles) {
         const IniFile file(kFolder + "/" + row.file);
         for (const Read& read : row.reads) {
@@ -152,15 +162,17 @@ TEST(AircraftFile, ReadsInPlace)
     }
 }
 
-TEST(AircraftFile, ProgramWritesChangeOnlyTheirEntries)
+TEST(AircraftFile, SavesChangeOnlyTheirEntries)
 {
+    if (FixturesMissing())
+        GTEST_SKIP() << "the real aircraft files are not at " << kFolder;
     for (const AircraftFile& row : kFiles) {
         SCOPED_TRACE(row.file);
         ScratchFolder folder;
         const std::string original = ReadBytes(kFolder + "/" + row.file);
         WriteBytes("Aircraft.cfg", original);
-        IniFile file(".\\Aircraft.cfg");
-        WriteAsTheProgramDoes(file);
+        const IniFile file(kAircraftFile);
+        SaveAsTheProgramDoes();
         EXPECT_EQ(ReadBytes("Aircraft.cfg"), ExpectedAfterWrites(original, row));
         EXPECT_EQ(file.ReadInteger("WEIGHT_AND_BALANCE", "empty_weight", -1), 43308);
         EXPECT_EQ(file.ReadInteger("WEIGHT_AND_BALANCE", "max_gross_weight", -1), 73000);
@@ -168,10 +180,10 @@ TEST(AircraftFile, ProgramWritesChangeOnlyTheirEntries)
 
         // The same writes again find every entry and change nothing more.
         const std::string once = ReadBytes("Aircraft.cfg");
-        WriteAsTheProgramDoes(file);
+        SaveAsTheProgramDoes();
         EXPECT_EQ(ReadBytes("Aircraft.cfg"), once);
     }
 }
 
 }  // namespace
-}  // namespace profile::test
+}  // namespace core::test

@@ -1,5 +1,6 @@
 #include "ballastra/profile/FileStore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -178,6 +179,19 @@ bool RewriteInPlace(const std::string& path, const Original& original, std::stri
 }
 
 }  // namespace
+
+std::string NativePath(std::string_view name)
+{
+    std::string path(name);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {

@@ -1,0 +1,89 @@
+#include "ballastra/core/ConfigurationFiles.h"
+
+#include "ballastra/core/Weights.h"
+#include "ballastra/profile/FileStore.h"
+#include "ballastra/profile/IniFile.h"
+
+#include <string>
+
+namespace core {
+namespace {
+
+// The fuel tank entries a save writes, in their order: each tank's fixed head (its side offset negative for
+// the left tanks), then the tank quantity, then the fixed tail.
+struct FuelTank {
+    const char* key;
+    const char* head;
+};
+constexpr FuelTank kFuelTanks[] = {
+    {"LEFTMAIN", "0.000000,-16.666667,0.000000,"},
+    {"LEFTAUX", "0.000000,-29.166667,0.000000,"},
+    {"RIGHTMAIN", "0.000000,16.666667,0.000000,"},
+    {"RIGHTAUX", "0.000000,29.166667,0.000000,"},
+};
+constexpr const char* kFuelTankTail = ",0.000000";
+constexpr const char* kStationLoadTail = ",0.000000,0.000000,0.000000";
+
+std::int32_t Read(const profile::IniFile& file, const IntegerEntry& entry)
+{
+    return file.ReadInteger(entry.section, entry.key, entry.def);
+}
+
+EntryWrite Integer(const IntegerEntry& entry, std::int32_t value)
+{
+    return {entry.file, entry.section, entry.key, std::to_string(value)};
+}
+
+}  // namespace
+
+bool AircraftFilePresent()
+{
+    return profile::IsFile(profile::NativePath(kAircraftFile));
+}
+
+Configuration ReadConfigurationFiles()
+{
+    const profile::IniFile aircraft(kAircraftFile);
+    const profile::IniFile own(kOwnFile);
+    Configuration read{};
+    read.startScreenDelay = static_cast<std::uint32_t>(Read(own, kStartScreenDelay));
+    read.passengers = Read(own, kSavedPassengers);
+    read.fuelWeight = Read(own, kSavedFuelWeight);
+    read.maxPassengers = Read(own, kMaxPassengers);
+    read.fuelCapacity = Read(aircraft, kFuelCapacity);
+    read.maxGrossWeight = Read(aircraft, kMaxGrossWeight);
+    read.emptyWeight = Read(aircraft, kEmptyWeight);
+    return read;
+}
+
+WritePlan LoadWrites(std::int32_t passengers, std::int32_t fuelWeight)
+{
+    WritePlan plan{
+        Integer(kSavedPassengers, passengers),
+        Integer(kSavedFuelWeight, fuelWeight),
+        {kAircraftFile, "WEIGHT_AND_BALANCE", "station_load.0",
+         std::to_string(PassengerPounds(passengers)) + kStationLoadTail},
+    };
+    const std::string quantity = std::to_string(TankQuantity(fuelWeight));
+    for (const FuelTank& tank : kFuelTanks)
+        plan.push_back({kAircraftFile, "FUEL", tank.key, tank.head + quantity + kFuelTankTail});
+    return plan;
+}
+
+WritePlan LimitWrites(const Limits& limits)
+{
+    return {
+        Integer(kEmptyWeight, limits.emptyWeight),
+        Integer(kMaxGrossWeight, limits.maxTakeOffWeight),
+        Integer(kMaxPassengers, limits.seats),
+        Integer(kFuelCapacity, limits.fuelCapacity),
+    };
+}
+
+void WriteEntries(const WritePlan& plan)
+{
+    for (const EntryWrite& entry : plan)
+        profile::IniFile(entry.file).WriteString(entry.section, entry.key, entry.value);
+}
+
+}  // namespace core

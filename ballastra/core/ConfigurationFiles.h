@@ -1,0 +1,79 @@
+#pragma once
+
+// The two configuration files as the load planner reads and writes them: their names, every entry it
+// touches with its default, and the entries a save and the weight settings write, in their order.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// The files, named as the program names them (in messages too): relative to the working folder, which is
+// the aircraft's folder.
+inline constexpr const char* kAircraftFile = ".\\Aircraft.cfg";
+inline constexpr const char* kOwnFile = ".\\Ballastra.cfg";
+
+// Whether .\Aircraft.cfg is there as a file (a folder of that name does not count).
+bool AircraftFilePresent();
+
+// An integer entry the program reads, and what it reads as when missing or not a whole number.
+struct IntegerEntry {
+    const char* file;
+    const char* section;
+    const char* key;
+    std::int32_t def;
+};
+
+inline constexpr IntegerEntry kStartScreenDelay{kOwnFile, "tool_settings", "start_screen_delay", 3000};
+inline constexpr IntegerEntry kSavedPassengers{kOwnFile, "settings", "passengers", 0};
+inline constexpr IntegerEntry kSavedFuelWeight{kOwnFile, "settings", "Fuel_Weight", 18250};
+inline constexpr IntegerEntry kMaxPassengers{kOwnFile, "settings", "max_passengers", 86};
+inline constexpr IntegerEntry kFuelCapacity{kAircraftFile, "WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250};
+inline constexpr IntegerEntry kMaxGrossWeight{kAircraftFile, "WEIGHT_AND_BALANCE", "max_gross_weight", 73014};
+inline constexpr IntegerEntry kEmptyWeight{kAircraftFile, "WEIGHT_AND_BALANCE", "empty_weight", 43308};
+
+// Everything the program reads from the two files, each entry by its rules (a default for anything
+// missing or bad). Never fails.
+struct Configuration {
+    std::uint32_t startScreenDelay;  // milliseconds, taken as unsigned
+    std::int32_t passengers;
+    std::int32_t fuelWeight;
+    std::int32_t maxPassengers;
+    std::int32_t fuelCapacity;
+    std::int32_t maxGrossWeight;
+    std::int32_t emptyWeight;
+};
+Configuration ReadConfigurationFiles();
+
+// One entry to write: its file, section, key, and the value text.
+struct EntryWrite {
+    const char* file;
+    const char* section;
+    const char* key;
+    std::string value;
+};
+using WritePlan = std::vector<EntryWrite>;
+
+// A save of the load: the own file's passenger count and fuel weight, then the aircraft file's passenger
+// station load (passengers x 170) and its four fuel tanks (each its fixed head, the tank quantity, a fixed
+// tail). The values are written as given, unchecked.
+WritePlan LoadWrites(std::int32_t passengers, std::int32_t fuelWeight);
+
+// The aircraft's four weight limits, as the weight settings dialog holds them.
+struct Limits {
+    std::int32_t emptyWeight;
+    std::int32_t maxTakeOffWeight;
+    std::int32_t seats;
+    std::int32_t fuelCapacity;
+};
+
+// A save of the limits: the aircraft file's empty and maximum take-off weights, the own file's seat count,
+// then the aircraft file's fuel capacity.
+WritePlan LimitWrites(const Limits& limits);
+
+// Writes the entries in order. A refused write stops there and throws profile::WriteError naming that
+// entry's file ("Unable to write to .\Aircraft.cfg"); the entries written before it stay written.
+void WriteEntries(const WritePlan& plan);
+
+}  // namespace core

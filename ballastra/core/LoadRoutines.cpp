@@ -1,0 +1,84 @@
+#include "ballastra/core/LoadRoutines.h"
+
+#include "ballastra/core/ConfigurationFiles.h"
+#include "ballastra/core/ControlRules.h"
+#include "ballastra/core/Texts.h"
+#include "ballastra/core/Weights.h"
+
+namespace core {
+
+void ReadConfiguration(LoadState& state, Timer& startScreenTimer, const WeightFields& dialog)
+{
+    const Configuration read = ReadConfigurationFiles();
+    startScreenTimer.SetInterval(TimerInterval(read.startScreenDelay));
+    state.Passengers = read.passengers;
+    state.FuelWeight = read.fuelWeight;
+    state.MaxPassengers = read.maxPassengers;
+    state.FuelCapacity = read.fuelCapacity;
+    dialog.maxTakeOffWeight.SetValue(read.maxGrossWeight);
+    dialog.emptyWeight.SetValue(read.emptyWeight);
+}
+
+void ApplyLoadState(LoadState& state, const LoadPanel& passengers, const LoadPanel& fuel, const WeightFields& dialog)
+{
+    passengers.spinEdit.SetMaxValue(state.MaxPassengers);
+    fuel.spinEdit.SetMaxValue(state.FuelCapacity);
+    passengers.gauge.SetMaxValue(state.MaxPassengers);
+    fuel.gauge.SetMaxValue(state.FuelCapacity);
+    passengers.scrollBar.SetMax(state.MaxPassengers);
+    fuel.scrollBar.SetMax(state.FuelCapacity);
+    dialog.fuelCapacity.SetValue(state.FuelCapacity);
+    dialog.seats.SetValue(state.MaxPassengers);
+    passengers.spinEdit.SetValue(state.Passengers);
+    fuel.spinEdit.SetValue(state.FuelWeight);
+    state.Modified = false;
+}
+
+void WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel)
+{
+    if (prompts.Confirm(kUpdateQuestion) != Answer::Yes)
+        return;
+    const WritePlan plan = LoadWrites(passengers.Value(), fuel.Value());
+    // A Yes clears Modified whether or not the writes go through.
+    struct ClearModified {
+        bool& modified;
+        ~ClearModified() { modified = false; }
+    } clearModified{state.Modified};
+    WriteEntries(plan);
+}
+
+void CloseMainWindow(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel)
+{
+    if (state.Modified)
+        WriteConfiguration(state, prompts, passengers, fuel);
+}
+
+void SpinEditChange(LoadState& state, const LoadPanel& panel)
+{
+    const std::int32_t v = panel.spinEdit.Value();
+    panel.gauge.SetProgress(v);
+    panel.scrollBar.SetPosition(v);
+    const std::int32_t shown = panel.spinEdit.Value();
+    panel.weightDisplay.SetText(LoadWeightText(panel.load == Load::Passengers ? PassengerPounds(shown) : shown));
+    state.Modified = true;
+}
+
+void ScrollBarChange(const LoadPanel& panel)
+{
+    if (panel.load == Load::Fuel)
+        panel.gauge.SetProgress(panel.scrollBar.Position());
+    panel.spinEdit.SetValue(panel.scrollBar.Position());
+}
+
+void ComboBoxChange(const LoadState& state, const LoadPanel& panel, std::string_view text, Random& random)
+{
+    if (const auto value = PresetValue(text, LimitOf(state, panel.load), random))
+        panel.spinEdit.SetValue(*value);
+}
+
+std::int32_t LimitOf(const LoadState& state, Load load)
+{
+    return load == Load::Passengers ? state.MaxPassengers : state.FuelCapacity;
+}
+
+}  // namespace core

@@ -1,0 +1,269 @@
+// The main window's routines and reactions and the weight settings dialog's OK, on controls in memory
+// and files in a scratch folder.
+
+#include "ballastra/core/ConfigurationFiles.h"
+#include "ballastra/core/LoadRoutines.h"
+#include "ballastra/core/WeightSettings.h"
+#include "ballastra/profile/FileStore.h"
+#include "ballastra/profile/IniFile.h"
+#include "tests/ballastra/core/FakeControls.h"
+#include "tests/ballastra/profile/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace core::test {
+namespace {
+
+using profile::test::ReadBytes;
+using profile::test::ScratchFolder;
+using profile::test::WriteBytes;
+
+// A read-only file is refused by the file store for every user, root included.
+void MakeReadOnly(const char* path)
+{
+    ASSERT_EQ(::chmod(path, 0444), 0);
+}
+
+TEST(Routines, ApplyLoadStateSetsLimitsBeforeValues)
+{
+    FakeWindows w;
+    w.state = {.MaxPassengers = 86, .FuelCapacity = 18250, .Passengers = 43, .FuelWeight = 9125, .Modified = true};
+    ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+    EXPECT_EQ(w.log, (Log{"SpinEdit1.max=86", "SpinEdit2.max=18250", "Gauge1.max=86", "Gauge2.max=18250",
+                          "ScrollBar1.max=86", "ScrollBar2.max=18250", "fuel=18250", "seats=86", "SpinEdit1=43",
+                          "ScrollBar1=43", "SpinEdit2=9125", "ScrollBar2=9125"}));
+    EXPECT_EQ(w.label5.text, "7310 lbs = 3315 kg");
+    EXPECT_EQ(w.label6.text, "9125 lbs = 4138 kg");
+    EXPECT_EQ(w.gauge1.progress, 43);
+    EXPECT_EQ(w.gauge2.progress, 9125);
+    EXPECT_FALSE(w.state.Modified) << "cleared last, after the reactions set it";
+}
+
+TEST(Routines, ApplyLoadStateClampsToTheLimitsUnlessALimitIsZero)
+{
+    const struct {
+        const char* name;
+        std::int32_t seats;
+        std::int32_t saved;
+        std::int32_t shown;
+        std::int32_t gauge;
+    } rows[] = {
+        {"within", 86, 43, 43, 43},
+        {"above the seats", 86, 99, 86, 86},
+        {"below zero", 86, -5, 0, 0},
+        {"no seats: any value", 0, 7, 7, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeWindows w;
+        w.state = {.MaxPassengers = row.seats, .FuelCapacity = 18250, .Passengers = row.saved, .FuelWeight = 0};
+        ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+        EXPECT_EQ(w.spinEdit1.Value(), row.shown);
+        EXPECT_EQ(w.gauge1.progress, row.gauge);
+    }
+}
+
+TEST(Routines, NegativeLimitStopsApplyLoadState)
+{
+    FakeWindows w;
+    w.state = {.MaxPassengers = -3, .FuelCapacity = 18250, .Passengers = 43, .FuelWeight = 9125, .Modified = true};
+    try {
+        ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+        ADD_FAILURE() << "the gauge must refuse the limit";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Value must be between 1 and 2147483647");
+    }
+    EXPECT_EQ(w.log, (Log{"SpinEdit1.max=-3", "SpinEdit2.max=18250"}));
+    EXPECT_TRUE(w.state.Modified);
+    EXPECT_EQ(w.spinEdit1.Value(), 0);
+}
+
+TEST(Routines, ValueAboveTheLimitIsCorrectedWhenTheScrollBarMoves)
+{
+    const struct {
+        const char* name;
+        std::int32_t before;
+        Log changes;
+        std::int32_t shown;
+        const char* display;
+    } rows[] = {
+        {"scroll bar moves", 50, {"SpinEdit1=99", "ScrollBar1=86", "SpinEdit1=86"}, 86, "14620 lbs = 6630 kg"},
+        {"scroll bar already at the limit", 86, {"SpinEdit1=99"}, 99, "16830 lbs = 7632 kg"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeWindows w;
+        w.state = {.MaxPassengers = 86, .FuelCapacity = 18250, .Passengers = row.before, .FuelWeight = 0};
+        ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+        w.log.clear();
+        w.spinEdit1.Type(99);
+        EXPECT_EQ(w.log, row.changes);
+        EXPECT_EQ(w.spinEdit1.Value(), row.shown);
+        EXPECT_EQ(w.label5.text, row.display);
+        EXPECT_TRUE(w.state.Modified);
+    }
+}
+
+TEST(Routines, ReadConfigurationTakesEntriesOrDefaults)
+{
+    ScratchFolder folder;
+    {
+        FakeWindows w;
+        ReadConfiguration(w.state, w.timer, w.Dialog());
+        EXPECT_EQ(w.timer.interval, 3000);
+        EXPECT_EQ(w.state.Passengers, 0);
+        EXPECT_EQ(w.state.FuelWeight, 18250);
+        EXPECT_EQ(w.state.MaxPassengers, 86);
+        EXPECT_EQ(w.state.FuelCapacity, 18250);
+        EXPECT_EQ(w.log, (Log{"takeoff=73014", "empty=43308"})) << "take-off weight first";
+    }
+    WriteBytes("Aircraft.cfg", "[weight_and_balance]\r\nmax_gross_weight = 60000\r\nempty_weight=\"40000\"\r\n"
+                               "Fuel_Capacity=0x2CB2\r\n");
+    WriteBytes("Ballastra.cfg", "[tool_settings]\nstart_screen_delay=-1\n[settings]\npassengers=12 ; comment\n"
+                                "Fuel_Weight=500\nmax_passengers=60\n");
+    FakeWindows w;
+    w.state.Modified = true;
+    ReadConfiguration(w.state, w.timer, w.Dialog());
+    EXPECT_EQ(w.timer.interval, INT32_MAX);
+    EXPECT_EQ(w.state.Passengers, 0) << "trailing text reads as the default";
+    EXPECT_EQ(w.state.FuelWeight, 500);
+    EXPECT_EQ(w.state.MaxPassengers, 60);
+    EXPECT_EQ(w.state.FuelCapacity, 11442);
+    EXPECT_EQ(w.maxTakeOffWeight.Value(), 60000);
+    EXPECT_EQ(w.emptyWeight.Value(), 40000);
+    EXPECT_TRUE(w.state.Modified) << "left alone";
+}
+
+TEST(Routines, WriteConfigurationOnlyOnYes)
+{
+    for (const Answer answer : {Answer::No, Answer::Cancel}) {
+        ScratchFolder folder;
+        FakeWindows w;
+        FakePrompts prompts;
+        prompts.answers = {answer};
+        w.state.Modified = true;
+        WriteConfiguration(w.state, prompts, w.spinEdit1, w.spinEdit2);
+        EXPECT_EQ(prompts.questions, (std::vector<std::string>{"Update aircraft configuration file?"}));
+        EXPECT_TRUE(w.state.Modified);
+        EXPECT_FALSE(profile::IsFile("Ballastra.cfg"));
+        EXPECT_FALSE(profile::IsFile("Aircraft.cfg"));
+    }
+
+    ScratchFolder folder;
+    FakeWindows w;
+    FakePrompts prompts;
+    prompts.answers = {Answer::Yes};
+    w.state = {.MaxPassengers = 86, .FuelCapacity = 18250, .Passengers = 43, .FuelWeight = 18250};
+    ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+    w.state.Modified = true;
+    WriteConfiguration(w.state, prompts, w.spinEdit1, w.spinEdit2);
+    EXPECT_FALSE(w.state.Modified);
+    EXPECT_EQ(ReadBytes("Ballastra.cfg"), "[settings]\r\npassengers=43\r\nFuel_Weight=18250\r\n");
+    const profile::IniFile aircraft(kAircraftFile);
+    EXPECT_EQ(aircraft.ReadInteger("FUEL", "RIGHTAUX", -1), -1) << "a tank entry is no whole number";
+    EXPECT_NE(ReadBytes("Aircraft.cfg").find("RIGHTAUX=0.000000,29.166667,0.000000,760,0.000000\r\n"),
+              std::string::npos);
+}
+
+TEST(Routines, RefusedOwnFileStopsTheSaveAndStillClearsModified)
+{
+    ScratchFolder folder;
+    WriteBytes("Ballastra.cfg", "[settings]\r\npassengers=1\r\n");
+    WriteBytes("Aircraft.cfg", "[FUEL]\r\nLEFTMAIN=old\r\n");
+    MakeReadOnly("Ballastra.cfg");
+    FakeWindows w;
+    FakePrompts prompts;
+    prompts.answers = {Answer::Yes};
+    w.state.Modified = true;
+    try {
+        WriteConfiguration(w.state, prompts, w.spinEdit1, w.spinEdit2);
+        ADD_FAILURE() << "the refusal must be thrown on";
+    } catch (const profile::WriteError& e) {
+        EXPECT_STREQ(e.what(), "Unable to write to .\\Ballastra.cfg");
+    }
+    EXPECT_FALSE(w.state.Modified);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), "[FUEL]\r\nLEFTMAIN=old\r\n");
+}
+
+class FakeDialog : public WeightDialog {
+public:
+    void SignalReload() override { events.push_back("reload"); }
+    void Close(bool accepted) override { events.push_back(accepted ? "close: accepted" : "close"); }
+    Log events;
+};
+
+TEST(Routines, WeightSettingsOk)
+{
+    const struct {
+        const char* name;
+        Limits limits;
+        std::deque<Answer> answers;
+        int beeps;
+        int questions;
+        Log events;
+        bool written;
+    } rows[] = {
+        {"read defaults exceed the take-off weight", {43308, 73014, 86, 18250}, {Answer::Yes}, 1, 0, {}, false},
+        {"standard, Cancel stays open", kStandardLimits, {Answer::Cancel}, 0, 1, {}, false},
+        {"standard, No closes", kStandardLimits, {Answer::No}, 0, 1, {"close"}, false},
+        {"standard, Yes writes", kStandardLimits, {Answer::Yes}, 0, 1, {"reload", "close: accepted"}, true},
+        {"total equal to the take-off weight",
+         {0, 170, 1, 0},
+         {Answer::Yes},
+         0,
+         1,
+         {"reload", "close: accepted"},
+         true},
+        {"one pound over", {1, 170, 1, 0}, {Answer::Yes}, 1, 0, {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        FakeWindows w;
+        FakePrompts prompts;
+        FakeDialog dialog;
+        prompts.answers = row.answers;
+        w.emptyWeight.SetValue(row.limits.emptyWeight);
+        w.maxTakeOffWeight.SetValue(row.limits.maxTakeOffWeight);
+        w.seats.SetValue(row.limits.seats);
+        w.fuelCapacity.SetValue(row.limits.fuelCapacity);
+        WeightSettingsOk(w.Dialog(), prompts, dialog);
+        EXPECT_EQ(prompts.beeps, row.beeps);
+        EXPECT_EQ(prompts.messages.size(), static_cast<std::size_t>(row.beeps));
+        if (row.beeps)
+            EXPECT_EQ(prompts.messages[0],
+                      "The total weight exceeds the max. permissible takeoff weight! Please correct it!");
+        EXPECT_EQ(static_cast<int>(prompts.questions.size()), row.questions);
+        EXPECT_EQ(dialog.events, row.events);
+        EXPECT_EQ(profile::IsFile("Aircraft.cfg"), row.written);
+        if (row.written) {
+            const profile::IniFile own(kOwnFile);
+            EXPECT_EQ(own.ReadInteger("settings", "max_passengers", -1), row.limits.seats);
+        }
+    }
+}
+
+TEST(Routines, WeightSettingsRefusedOwnFileReloadsAndClosesFirst)
+{
+    ScratchFolder folder;
+    WriteBytes("Ballastra.cfg", "[settings]\r\nmax_passengers=86\r\n");
+    WriteBytes("Aircraft.cfg", "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=18250\r\n");
+    MakeReadOnly("Ballastra.cfg");
+    FakeWindows w;
+    FakePrompts prompts;
+    FakeDialog dialog;
+    prompts.answers = {Answer::Yes};
+    SetStandardLimits(w.Dialog());
+    w.fuelCapacity.SetValue(9000);
+    EXPECT_THROW(WeightSettingsOk(w.Dialog(), prompts, dialog), profile::WriteError);
+    EXPECT_EQ(dialog.events, (Log{"reload", "close: accepted"}));
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"),
+              "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=18250\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
+        << "the entries before the refusal stay written, the one after it is skipped";
+}
+
+}  // namespace
+}  // namespace core::test
