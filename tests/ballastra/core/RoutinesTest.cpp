@@ -12,20 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace core::test {
 namespace {
 
+using profile::test::MakeReadOnly;
 using profile::test::ReadBytes;
 using profile::test::ScratchFolder;
 using profile::test::WriteBytes;
-
-// A read-only file is refused by the file store for every user, root included.
-void MakeReadOnly(const char* path)
-{
-    ASSERT_EQ(::chmod(path, 0444), 0);
-}
 
 TEST(Routines, ApplyLoadStateSetsLimitsBeforeValues)
 {
@@ -233,9 +227,10 @@ TEST(Routines, WeightSettingsOk)
         WeightSettingsOk(w.Dialog(), prompts, dialog);
         EXPECT_EQ(prompts.beeps, row.beeps);
         EXPECT_EQ(prompts.messages.size(), static_cast<std::size_t>(row.beeps));
-        if (row.beeps)
+        if (row.beeps) {
             EXPECT_EQ(prompts.messages[0],
                       "The total weight exceeds the max. permissible takeoff weight! Please correct it!");
+        }
         EXPECT_EQ(static_cast<int>(prompts.questions.size()), row.questions);
         EXPECT_EQ(dialog.events, row.events);
         EXPECT_EQ(profile::IsFile("Aircraft.cfg"), row.written);

@@ -3,25 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <iterator>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <random>
+#include <stdexcept>
 
 namespace profile::test {
 
 ScratchFolder::ScratchFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ballastra-profile-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    ::chmod(path_.c_str(), 0755);  // so that an unprivileged child can reach what is inside
+    std::random_device random;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        const std::filesystem::path candidate =
+            std::filesystem::temp_directory_path() / ("ballastra-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate))
+            path_ = candidate.string();
+        else if (attempt == 100)
+            throw std::runtime_error("no scratch folder");
+    }
+    // So that an unprivileged child can reach what is inside.
+    using std::filesystem::perms;
+    std::filesystem::permissions(path_, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read
+                                            | perms::others_exec);
     previous_ = std::filesystem::current_path().string();
     std::filesystem::current_path(path_);
 }
@@ -56,59 +60,11 @@ std::vector<std::string> FolderEntries(const std::string& path)
     return names;
 }
 
-mode_t ModeOf(const std::string& path)
+void MakeReadOnly(const std::string& path)
 {
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st.st_mode & 07777;
-}
-
-User Nobody()
-{
-    const passwd* entry = ::getpwnam("nobody");
-    if (!entry)
-        throw std::runtime_error("no user nobody");
-    return {entry->pw_uid, entry->pw_gid};
-}
-
-namespace {
-
-int RunChild(const std::function<bool()>& setup, const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!setup())
-            ::_exit(200);
-        int result = 99;
-        try {
-            result = body();
-        } catch (...) {
-        }
-        ::_exit(result);
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
-        return 255;
-    if (WIFSIGNALED(status))
-        return 100 + WTERMSIG(status);
-    return WEXITSTATUS(status);
-}
-
-}  // namespace
-
-int RunAs(User user, const std::function<int()>& body)
-{
-    return RunChild(
-        [user] {
-            return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0
-                   && ::geteuid() == user.uid;
-        },
-        body);
-}
-
-int RunInChild(const std::function<int()>& body)
-{
-    return RunChild([] { return true; }, body);
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_write | perms::group_write | perms::others_write,
+                                 std::filesystem::perm_options::remove);
 }
 
 }  // namespace profile::test

@@ -1,12 +1,10 @@
 #pragma once
 
-// File helpers for the INI tests: a scratch folder that is also the current directory, whole-file
-// reads and writes, and running a piece of code as an unprivileged user.
+// File helpers for the tests that touch files: a scratch folder that is also the current directory,
+// whole-file reads and writes. Portable; what needs POSIX processes and users is in TestProcesses.h.
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace profile::test {
@@ -30,22 +28,12 @@ private:
 std::string ReadBytes(const std::string& path);  // fails the test when unreadable
 void WriteBytes(const std::string& path, std::string_view bytes);
 std::vector<std::string> FolderEntries(const std::string& path);  // sorted names, no "." or ".."
-mode_t ModeOf(const std::string& path);                           // permission bits, links followed
-
-// The ids of the unprivileged user "nobody"; throws when there is none.
-struct User {
-    uid_t uid;
-    gid_t gid;
-};
-User Nobody();
-
-// Runs `body` in a forked child that has dropped to `user` (no supplementary groups) and returns
-// its result (0..99; whatever the body throws counts as 99), 100 + the signal that ended the child,
-// 200 when it could not drop to the user, or 255 when it could not be started.
-int RunAs(User user, const std::function<int()>& body);
-
-// Runs `body` in a forked child as the current user, for process-wide limits such as
-// RLIMIT_FSIZE. Same results as RunAs.
-int RunInChild(const std::function<int()>& body);
+// Makes the file read-only (no write permission for anyone; the read-only attribute on Windows), which
+// the file store refuses for every user, root included.
+void MakeReadOnly(const std::string& path);
 
 }  // namespace profile::test
+
+#ifndef _WIN32
+#include "tests/ballastra/profile/TestProcesses.h"
+#endif

@@ -1,0 +1,23 @@
+# Runs the Windows test programs under Wine, as part of the main build's tests. One Wine prefix per build
+# folder, created once by the fixture test win32.prefix; every run is quiet (WINEDEBUG=-all).
+find_program(BALLASTRA_WINE64 wine64 HINTS /usr/lib/wine REQUIRED)
+find_program(BALLASTRA_WINESERVER wineserver HINTS /usr/lib/wine REQUIRED)
+set(BALLASTRA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+# No Mono or Gecko: nothing to download, nothing our programs use.
+set(BALLASTRA_WINE_ENVIRONMENT
+  "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
+
+add_test(NAME win32.prefix
+  COMMAND ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
+          "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
+set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
+                     ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
+
+# ballastra_wine_test(<name> <Windows program> [args...]): runs the program under Wine as the test win32.<name>.
+function(ballastra_wine_test name program)
+  add_test(NAME win32.${name} COMMAND "${BALLASTRA_WINE64}" "${program}" ${ARGN})
+  set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED wine_prefix
+                       ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
+endfunction()
+
+ballastra_wine_test(core_tests "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_core_tests.exe")
