@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core fonts-liberation2   # load planner (Liberation Sans stands in for MS Sans Serif)
   libgtest-dev libbenchmark-dev           # tests and benchmarks
   g++-mingw-w64-i686 binutils-mingw-w64-i686   # panel gauge modules
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64   # the Windows load planner, tested under Wine
   gcc-multilib g++-multilib qemu-user     # the 32-bit module loader the gauge tests use
   xvfb x11-apps x11-utils imagemagick     # a virtual display for the run command
 )
