@@ -9,39 +9,42 @@
 #include "ballastra/HelpCommands.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/core/Texts.h"
+#include "ballastra/core/design/AboutDesign.h"
 
 TForm3* Form3 = nullptr;
+
+namespace design = core::design::about;
 
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, FixedDialogFrame())
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString::fromUtf8(core::kAboutCaption));
-    setFixedSize(339, 184);
+    setFixedSize(design::kClientSize.width, design::kClientSize.height);
     UseDesignedFont(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 16, 103, 84);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    Image1->setGeometry(ToQRect(design::kImage1));
+    Image1->setPixmap(QPixmap(PictureResource(core::design::Picture::Logo)));
 
-    Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), 136, 8, 195, 30);
-    QFont title(QStringLiteral("Serpentine"));
+    Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), design::kLabel1);
+    QFont title(QString::fromUtf8(design::kTitleFont.family));
     title.setStyleHint(QFont::SansSerif);
-    title.setPixelSize(24);
-    title.setBold(true);
+    title.setPixelSize(design::kTitleFont.pixelSize);
+    title.setBold(design::kTitleFont.bold);
     Label1->setFont(title);
-    Label2 = NewLabel(this, "Label2", QString::fromUtf8(core::kVersionLine), 136, 40, 195);
-    Label3 = NewLabel(this, "Label3", QString::fromUtf8(core::kAircraftLine), 136, 56, 195);
-    Label4 = NewLabel(this, "Label4", QString::fromUtf8(core::kSimulatorLine), 136, 72, 195);
-    Label5 = NewLabel(this, "Label5", QString::fromUtf8(core::kLegalNotice), 136, 88, 195);
-    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kCreditLine), 136, 104, 195);
-    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kHomePageAddress), 136, 120, 195);
+    Label2 = NewLabel(this, "Label2", QString::fromUtf8(core::kVersionLine), design::kLabel2);
+    Label3 = NewLabel(this, "Label3", QString::fromUtf8(core::kAircraftLine), design::kLabel3);
+    Label4 = NewLabel(this, "Label4", QString::fromUtf8(core::kSimulatorLine), design::kLabel4);
+    Label5 = NewLabel(this, "Label5", QString::fromUtf8(core::kLegalNotice), design::kLabel5);
+    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kCreditLine), design::kLabel7);
+    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kHomePageAddress), design::kLabel6);
     QFont link = Label6->font();
     link.setUnderline(true);
     Label6->setFont(link);
     QPalette blue = Label6->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::WindowText, ToQColor(core::design::kBlue));
     Label6->setPalette(blue);
     Label6->setCursor(Qt::PointingHandCursor);
     Label6->installEventFilter(this);
@@ -49,11 +52,11 @@ TForm3::TForm3(QWidget* parent)
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(8, 136, 321, 2);
+    Bevel1->setGeometry(ToQRect(design::kBevel1));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(QString::fromUtf8(design::kButton1.text), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(256, 152, 75, 25);
+    Button1->setGeometry(ToQRect(design::kButton1.rect));
     Button1->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, controls::Guarded([this] { Button1Click(); }));

@@ -11,12 +11,47 @@
 
 void UseDesignedFont(QWidget* window)
 {
+    window->setFont(DesignedFont(core::design::kDesignedFont));
+}
+
+QFont DesignedFont(const core::design::Font& design)
+{
     // Liberation Sans has the metrics the layout was designed with where the original font is missing.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies({QString::fromUtf8(design.family), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    window->setFont(font);
+    font.setPixelSize(design.pixelSize);
+    font.setBold(design.bold);
+    return font;
+}
+
+QRect ToQRect(const core::design::Rect& rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+QColor ToQColor(const core::design::Colour& colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
+QString PictureResource(core::design::Picture picture)
+{
+    return QStringLiteral(":/pictures/%1.png").arg(QLatin1String(core::design::PictureName(picture)));
+}
+
+QKeySequence ToKeySequence(core::design::ShortCut shortCut)
+{
+    using namespace core::design;
+    const int vk = ShortCutKey(shortCut);
+    int key = 0;
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        key = vk;  // Qt's codes for letters and digits are the same
+    else if (vk >= kF1 && vk < kF1 + 24)
+        key = Qt::Key_F1 + (vk - kF1);
+    if (key == 0)
+        return {};
+    return QKeySequence(ShortCutHasCtrl(shortCut) ? (Qt::CTRL | Qt::Key(key)) : QKeyCombination(Qt::Key(key)));
 }
 
 Qt::WindowFlags FixedDialogFrame()

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QKeySequence>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 #include <Qt>
+
+#include "ballastra/core/design/Design.h"
 
 class QPixmap;
 class QWidget;
@@ -11,6 +17,15 @@ class QWidget;
 
 // The windows' designed font: "MS Sans Serif" at 11 pixels (Liberation Sans or another sans font where it is missing).
 void UseDesignedFont(QWidget* window);
+
+// A designed font, with a sans font standing in where the family is missing.
+QFont DesignedFont(const core::design::Font& design);
+
+// The designed places, colours, pictures and shortcuts as Qt takes them.
+QRect ToQRect(const core::design::Rect& rect);
+QColor ToQColor(const core::design::Colour& colour);
+QString PictureResource(core::design::Picture picture);  // ":/pictures/<name>.png"
+QKeySequence ToKeySequence(core::design::ShortCut shortCut);
 
 // The frame of the dialogs: a fixed single border with the system menu only.
 Qt::WindowFlags FixedDialogFrame();
@@ -23,10 +38,10 @@ QPixmap PictureWithBlackTransparent(const QString& resource);
 
 // A label of a window's designed layout: its name, text, place and size.
 template <typename LabelType = QLabel>
-LabelType* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height = 16)
+LabelType* NewLabel(QWidget* parent, const char* name, const QString& text, const core::design::Rect& rect)
 {
     auto* label = new LabelType(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(x, y, width, height);
+    label->setGeometry(ToQRect(rect));
     return label;
 }

@@ -28,22 +28,16 @@
 #include "ballastra/controls/Timer.h"
 #include "ballastra/core/ConfigurationFiles.h"
 #include "ballastra/core/Texts.h"
+#include "ballastra/core/design/MainFormDesign.h"
+
+#include <map>
+#include <string_view>
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-// What tells the passenger panel and the fuel panel apart; both are built alike.
-struct LoadPanelDesign {
-    char index;  // the controls' name suffix: '1' for passengers, '2' for fuel
-    QString caption;
-    QRect gauge;
-    QRect picture;  // the picture's area; the gauge lies wholly inside it
-    QString pictureResource;
-    QString label;
-    int maxLength;  // characters that can be typed into the spin edit
-    QString comboText;
-};
+namespace design = core::design::mainform;
 
 struct LoadPanel {
     QGroupBox* box;
@@ -62,38 +56,38 @@ Widget* Named(Widget* widget, const char* name, char index)
     return widget;
 }
 
-LoadPanel BuildLoadPanel(QWidget* parent, const LoadPanelDesign& design)
+LoadPanel BuildLoadPanel(QWidget* parent, const design::LoadPanelDesign& design)
 {
     LoadPanel panel;
-    panel.box = Named(new QGroupBox(design.caption, parent), "GroupBox", design.index);
+    panel.box = Named(new QGroupBox(QString::fromUtf8(design.caption), parent), "GroupBox", design.index);
     QPalette silver = panel.box->palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    silver.setColor(QPalette::Window, ToQColor(core::design::kSilver));
     panel.box->setPalette(silver);
     panel.box->setAutoFillBackground(true);
 
     panel.gauge = Named(new controls::TGauge(panel.box), "Gauge", design.index);
-    panel.gauge->setGeometry(design.gauge);
+    panel.gauge->setGeometry(ToQRect(design.gauge));
 
     // Above the gauge: the bar shows only through the picture's black parts, which fill up with it.
     panel.image = Named(new QLabel(panel.box), "Image", design.index);
-    panel.image->setGeometry(design.picture);
+    panel.image->setGeometry(ToQRect(design.picture));
     panel.image->setAlignment(Qt::AlignCenter);
-    panel.image->setPixmap(PictureWithBlackTransparent(design.pictureResource));
+    panel.image->setPixmap(PictureWithBlackTransparent(PictureResource(design.pictureId)));
     panel.image->raise();
 
-    panel.label = Named(new QLabel(design.label, panel.box), "Label", design.index);
-    panel.label->setGeometry(16, 160, 95, 16);
+    panel.label = Named(new QLabel(QString::fromUtf8(design.label), panel.box), "Label", design.index);
+    panel.label->setGeometry(ToQRect(design::kPanelLabel));
 
     panel.spinEdit = Named(new controls::TSpinEdit(panel.box), "SpinEdit", design.index);
-    panel.spinEdit->setGeometry(112, 152, 81, 22);
+    panel.spinEdit->setGeometry(ToQRect(design::kPanelSpinEdit));
     panel.spinEdit->setMaxLength(design.maxLength);
 
     panel.comboBox = Named(new controls::TComboBox(panel.box), "ComboBox", design.index);
-    panel.comboBox->setGeometry(208, 152, 177, 21);
+    panel.comboBox->setGeometry(ToQRect(design::kPanelComboBox));
     for (const char* preset : core::kPresetNames)
         panel.comboBox->addItem(QString::fromUtf8(preset));
     panel.comboBox->setCurrentIndex(-1);  // no entry chosen yet
-    panel.comboBox->setEditText(design.comboText);
+    panel.comboBox->setEditText(QString::fromUtf8(design.comboText));
 
     // The scroll bar runs along the bottom edge of its group box and stretches with it.
     panel.scrollBar = Named(new controls::TScrollBar(panel.box), "ScrollBar", design.index);
@@ -142,20 +136,20 @@ void TForm1::BuildTopStrip()
     Panel1 = new QFrame(centralWidget());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(57);
+    Panel1->setFixedHeight(design::kPanel1Height);
 
     Image3 = new QLabel(Panel1);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    Image3->setPixmap(QPixmap(PictureResource(core::design::Picture::Banner)));
     Image3->setAlignment(Qt::AlignCenter);
     auto* strip = new QVBoxLayout(Panel1);
     strip->setContentsMargins(1, 1, 1, 1);
     strip->addWidget(Image3);
 
     // The reload signal from the weight settings dialog; never shown.
-    Edit2 = new QLineEdit(QStringLiteral("Edit2"), Panel1);
+    Edit2 = new QLineEdit(QString::fromUtf8(design::kEdit2Text), Panel1);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(376, 8, 33, 21);
+    Edit2->setGeometry(ToQRect(design::kEdit2));
     Edit2->setVisible(false);
 }
 
@@ -164,19 +158,12 @@ void TForm1::BuildLoadPanels()
     Panel3 = new QFrame(centralWidget());
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3->setLineWidth(5);
+    Panel3->setLineWidth(design::kPanel3BevelWidth);
     // Both group boxes fill the middle; one is visible at a time.
     auto* stack = new QGridLayout(Panel3);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    const LoadPanel passengers = BuildLoadPanel(Panel3, {'1',
-                                                         QStringLiteral("Load passengers:"),
-                                                         {72, 64, 225, 49},
-                                                         {16, 24, 369, 121},
-                                                         QStringLiteral(":/pictures/cabin.png"),
-                                                         QStringLiteral("Passengers load:"),
-                                                         2,
-                                                         QStringLiteral("manual load ...")});
+    const LoadPanel passengers = BuildLoadPanel(Panel3, design::kPassengerPanel);
     GroupBox1 = passengers.box;
     Gauge1 = passengers.gauge;
     Image1 = passengers.image;
@@ -185,14 +172,7 @@ void TForm1::BuildLoadPanels()
     ComboBox1 = passengers.comboBox;
     ScrollBar1 = passengers.scrollBar;
 
-    const LoadPanel fuel = BuildLoadPanel(Panel3, {'2',
-                                                   QStringLiteral("Load Fuel:"),
-                                                   {50, 56, 199, 57},
-                                                   {16, 24, 367, 111},
-                                                   QStringLiteral(":/pictures/wing.png"),
-                                                   QStringLiteral("Fuel weight in lbs:"),
-                                                   5,
-                                                   QStringLiteral("manuel fuel load ...")});
+    const LoadPanel fuel = BuildLoadPanel(Panel3, design::kFuelPanel);
     GroupBox2 = fuel.box;
     Gauge2 = fuel.gauge;
     Image2 = fuel.image;
@@ -211,78 +191,75 @@ void TForm1::BuildBottomPanel()
     Panel2 = new QFrame(centralWidget());
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setFixedHeight(95);
+    Panel2->setFixedHeight(design::kPanel2Height);
 
-    RadioButton1 = new QRadioButton(QStringLiteral("Load Passengers..."), Panel2);
+    RadioButton1 = new QRadioButton(QString::fromUtf8(design::kRadioButton1.text), Panel2);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(16, 8, 113, 17);
+    RadioButton1->setGeometry(ToQRect(design::kRadioButton1.rect));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Load Fuel..."), Panel2);
+    RadioButton2 = new QRadioButton(QString::fromUtf8(design::kRadioButton2.text), Panel2);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(16, 32, 113, 17);
+    RadioButton2->setGeometry(ToQRect(design::kRadioButton2.rect));
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel1->setGeometry(129, 8, 2, 41);
+    Bevel1->setGeometry(ToQRect(design::kBevel1));
 
-    Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Passengers Weight:"), 144, 8, 100);
-    Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Fuel Weight:"), 144, 32, 100);
-    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), 248, 8, 160);
-    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), 248, 32, 160);
+    Label3 = NewLabel(Panel2, "Label3", QString::fromUtf8(design::kLabel3.text), design::kLabel3.rect);
+    Label4 = NewLabel(Panel2, "Label4", QString::fromUtf8(design::kLabel4.text), design::kLabel4.rect);
+    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), design::kLabel5);
+    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), design::kLabel6);
     for (QLabel* display : {Label5, Label6}) {
         QFont bold = display->font();
         bold.setBold(true);
         display->setFont(bold);
         QPalette red = display->palette();
-        red.setColor(QPalette::WindowText, Qt::red);
+        red.setColor(QPalette::WindowText, ToQColor(core::design::kRed));
         display->setPalette(red);
     }
 
-    Button1 = new QPushButton(QStringLiteral("Update aircraft configuration file with new settings..."), Panel2);
+    Button1 = new QPushButton(QString::fromUtf8(design::kButton1.text), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(16, 56, 385, 25);
+    Button1->setGeometry(ToQRect(design::kButton1.rect));
 }
 
 void TForm1::BuildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(shortcut);
-        return action;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        QAction* action = menu->addSeparator();
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    auto menu = [this](const char* name, const QString& caption) {
-        QMenu* m = menuBar()->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
+    // Every item of the designed menus, then each designed name bound to its action.
+    std::map<const design::MenuItem*, QAction*> actions;
+    std::map<const design::Menu*, QMenu*> menus;
+    for (const design::Menu* designed : design::kMainMenu1) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(designed->caption));
+        menu->setObjectName(QString::fromLatin1(designed->name));
+        menus[designed] = menu;
+        for (const design::MenuItem* item : designed->items) {
+            QAction* action = item->caption == std::string_view(design::kSeparator)
+                                  ? menu->addSeparator()
+                                  : menu->addAction(QString::fromUtf8(item->caption));
+            action->setObjectName(QString::fromLatin1(item->name));
+            action->setShortcut(ToKeySequence(item->shortCut));
+            actions[item] = action;
+        }
+    }
 
-    File1 = menu("File1", QStringLiteral("&File"));
-    Reload1 = item(File1, "Reload1", QStringLiteral("&Reopen"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    Save1 = item(File1, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = separator(File1, "N1");
-    ExitBeenden1 = item(File1, "ExitBeenden1", QStringLiteral("E&xit"));
-
-    Edit1 = menu("Edit1", QStringLiteral("&Edit"));
-    WeightSettings1 = item(Edit1, "WeightSettings1", QStringLiteral("&Weight Settings"));
-
-    View1 = menu("View1", QStringLiteral("&Load options"));
-    LoadCargo1 = item(View1, "LoadCargo1", QStringLiteral("Load &Passengers"));
-    LoadFuel1 = item(View1, "LoadFuel1", QStringLiteral("Load &Fuel"));
-
-    Help1 = menu("Help1", QStringLiteral("&Help"));
-    Loftwickhelp1 = item(Help1, "Loftwickhelp1", QStringLiteral("&Ballastra help"), QKeySequence(Qt::Key_F1));
-    N2 = separator(Help1, "N2");
-    QuillmarkHomePage1 = item(Help1, "QuillmarkHomePage1", QStringLiteral("Quillmark Home &Page"));
-    N3 = separator(Help1, "N3");
-    About1 = item(Help1, "About1", QStringLiteral("&About..."));
+    File1 = menus[&design::kFile1];
+    Reload1 = actions[&design::kReload1];
+    Save1 = actions[&design::kSave1];
+    N1 = actions[&design::kN1];
+    ExitBeenden1 = actions[&design::kExitBeenden1];
+    Edit1 = menus[&design::kEdit1];
+    WeightSettings1 = actions[&design::kWeightSettings1];
+    View1 = menus[&design::kView1];
+    LoadCargo1 = actions[&design::kLoadCargo1];
+    LoadFuel1 = actions[&design::kLoadFuel1];
+    Help1 = menus[&design::kHelp1];
+    Loftwickhelp1 = actions[&design::kLoftwickhelp1];
+    N2 = actions[&design::kN2];
+    QuillmarkHomePage1 = actions[&design::kQuillmarkHomePage1];
+    N3 = actions[&design::kN3];
+    About1 = actions[&design::kAbout1];
 }
 
 void TForm1::ConnectReactions()

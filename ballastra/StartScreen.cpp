@@ -7,6 +7,7 @@
 #include "ballastra/FormStyle.h"
 #include "ballastra/controls/Timer.h"
 #include "ballastra/core/Texts.h"
+#include "ballastra/core/design/StartScreenDesign.h"
 
 TForm2* Form2 = nullptr;
 
@@ -15,18 +16,19 @@ TForm2::TForm2(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromUtf8(core::kStartScreenCaption));
-    setFixedSize(462, 321);
+    const core::design::Size size = core::design::startscreen::kClientSize;
+    setFixedSize(size.width, size.height);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 462, 321);
+    Image1->setGeometry(0, 0, size.width, size.height);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/startscreen.png")));
+    Image1->setPixmap(QPixmap(PictureResource(core::design::Picture::StartScreen)));
     Image1->setCursor(Qt::WaitCursor);
 
     Timer1 = new controls::TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
+    Timer1->setInterval(core::design::startscreen::kTimer1Interval);
 
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     connect(this, &QDialog::finished, this, &TForm2::FormClose);

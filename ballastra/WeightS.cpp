@@ -10,34 +10,48 @@
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/core/Texts.h"
 #include "ballastra/core/Weights.h"
+#include "ballastra/core/design/WeightSDesign.h"
 
 TForm5* Form5 = nullptr;
 
 namespace {
 
-controls::TSpinEdit* MakeField(QWidget* parent, const char* name, int y, int maxLength)
+namespace design = core::design::weights;
+
+// One row of the dialog: its caption, its field and the field's kilogram display, which reads "lbs" as designed.
+struct Row {
+    QLabel* caption;
+    controls::TSpinEdit* field;
+    QLabel* display;
+};
+
+Row MakeRow(QWidget* parent, const design::FieldRow& row, const char* captionName, const char* fieldName,
+            const char* displayName)
 {
-    auto* field = new controls::TSpinEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(144, y, 81, 22);
-    field->setMaxLength(maxLength);
-    return field;
+    Row made;
+    made.caption = NewLabel(parent, captionName, QString::fromUtf8(row.caption.text), row.caption.rect);
+    made.field = new controls::TSpinEdit(parent);
+    made.field->setObjectName(QString::fromLatin1(fieldName));
+    made.field->setGeometry(ToQRect(row.field));
+    made.field->setMaxLength(row.maxLength);
+    made.display = NewLabel(parent, displayName, QString::fromUtf8(core::kUnchangedWeightText), row.display);
+    return made;
 }
 
-QFrame* MakeLine(QWidget* parent, const char* name, int y)
+QFrame* MakeLine(QWidget* parent, const char* name, const core::design::Rect& rect)
 {
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    line->setGeometry(8, y, 313, 2);
+    line->setGeometry(ToQRect(rect));
     return line;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int width)
+QPushButton* MakeButton(QWidget* parent, const char* name, const core::design::Caption& design)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QPushButton(QString::fromUtf8(design.text), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, 168, width, 25);
+    button->setGeometry(ToQRect(design.rect));
     button->setAutoDefault(false);
     return button;
 }
@@ -49,27 +63,31 @@ TForm5::TForm5(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString::fromUtf8(core::kWeightSettingsCaption));
-    setFixedSize(331, 200);
+    setFixedSize(design::kClientSize.width, design::kClientSize.height);
     UseDesignedFont(this);
 
-    Bevel3 = MakeLine(this, "Bevel3", 8);
-    Label1 = NewLabel(this, "Label1", QStringLiteral("Aircraft Empty Weight:"), 16, 24, 125);
-    SpinEdit1 = MakeField(this, "SpinEdit1", 16, 5);
-    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kUnchangedWeightText), 232, 24, 95);
-    Label2 = NewLabel(this, "Label2", QStringLiteral("Maximum Takeoff Weight:"), 16, 56, 125);
-    SpinEdit2 = MakeField(this, "SpinEdit2", 48, 0);
-    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kUnchangedWeightText), 232, 56, 95);
-    Bevel2 = MakeLine(this, "Bevel2", 80);
-    Label3 = NewLabel(this, "Label3", QStringLiteral("Maximum Passengers:"), 16, 96, 125);
-    SpinEdit4 = MakeField(this, "SpinEdit4", 88, 5);
-    Label9 = NewLabel(this, "Label9", QString::fromUtf8(core::kUnchangedWeightText), 232, 96, 95);
-    Label4 = NewLabel(this, "Label4", QStringLiteral("Maximum Fuel Weight:"), 16, 128, 125);
-    SpinEdit5 = MakeField(this, "SpinEdit5", 120, 5);
-    Label10 = NewLabel(this, "Label10", QString::fromUtf8(core::kUnchangedWeightText), 232, 128, 95);
-    Bevel1 = MakeLine(this, "Bevel1", 152);
-    Button3 = MakeButton(this, "Button3", QStringLiteral("Standard"), 8, 89);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), 120, 89);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), 232, 91);
+    Bevel3 = MakeLine(this, "Bevel3", design::kBevel3);
+    const Row empty = MakeRow(this, design::kEmptyWeightRow, "Label1", "SpinEdit1", "Label6");
+    Label1 = empty.caption;
+    SpinEdit1 = empty.field;
+    Label6 = empty.display;
+    const Row takeOff = MakeRow(this, design::kTakeOffWeightRow, "Label2", "SpinEdit2", "Label7");
+    Label2 = takeOff.caption;
+    SpinEdit2 = takeOff.field;
+    Label7 = takeOff.display;
+    Bevel2 = MakeLine(this, "Bevel2", design::kBevel2);
+    const Row seats = MakeRow(this, design::kSeatsRow, "Label3", "SpinEdit4", "Label9");
+    Label3 = seats.caption;
+    SpinEdit4 = seats.field;
+    Label9 = seats.display;
+    const Row fuel = MakeRow(this, design::kFuelRow, "Label4", "SpinEdit5", "Label10");
+    Label4 = fuel.caption;
+    SpinEdit5 = fuel.field;
+    Label10 = fuel.display;
+    Bevel1 = MakeLine(this, "Bevel1", design::kBevel1);
+    Button3 = MakeButton(this, "Button3", design::kButton3);
+    Button2 = MakeButton(this, "Button2", design::kButton2);
+    Button1 = MakeButton(this, "Button1", design::kButton1);
 
     using controls::Guarded;
     connect(SpinEdit1, &controls::TSpinEdit::changed, this, Guarded([this] { SpinEdit1Change(); }));

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ballastra/core/Controls.h"
+#include "ballastra/core/design/Design.h"
 
 namespace controls {
 
@@ -47,8 +48,8 @@ private:
 
     int progress_ = 0;
     int max_ = 100;
-    QColor fore_{0, 0, 128};
-    QColor back_{Qt::white};
+    QColor fore_{core::design::kNavy.red, core::design::kNavy.green, core::design::kNavy.blue};
+    QColor back_{core::design::kWhite.red, core::design::kWhite.green, core::design::kWhite.blue};
 };
 
 }  // namespace controls
