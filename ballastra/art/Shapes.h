@@ -14,8 +14,12 @@ class QPainter;
 // the panel card and the see-through window of the panel pictures.
 namespace art {
 
-// A transparent image of the given size to paint on.
-QImage BlankPicture(int width, int height);
+// A transparent image of the given size to paint on, with `scale` device pixels per pixel: a painter on it
+// draws in the picture's own pixels, and the result has the detail of the larger size.
+QImage BlankPicture(int width, int height, int scale = 1);
+
+// The picture's area in its own pixels, whatever its scale.
+QRectF PictureArea(const QImage& image);
 
 // Maps `source` into the middle of `target`, keeping its proportions.
 QTransform FitInto(const QRectF& source, const QRectF& target);

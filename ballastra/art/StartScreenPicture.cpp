@@ -55,12 +55,13 @@ void DrawCloud(QPainter& painter, QPointF base, qreal size)
 
 }  // namespace
 
-QImage DrawStartScreen()
+QImage DrawStartScreen(int scale)
 {
-    QImage image = BlankPicture(462, 321);
+    QImage image = BlankPicture(462, 321, scale);
+    const QRectF area = PictureArea(image);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    DrawSky(painter, image.width());
+    DrawSky(painter, area.width());
 
     DrawCloud(painter, QPointF(70, 214), 46);
     DrawCloud(painter, QPointF(150, 236), 34);
@@ -76,7 +77,7 @@ QImage DrawStartScreen()
                              * QTransform::fromTranslate(flight.center().x(), flight.center().y());
     DrawKarvell(painter, KarvellView::Oblique, FitInto(KarvellBounds(KarvellView::Oblique), flight) * climb);
 
-    DrawRedBand(painter, QRectF(0, kHorizon, image.width(), image.height() - kHorizon));
+    DrawRedBand(painter, QRectF(0, kHorizon, area.width(), area.height() - kHorizon));
     DrawLogo(painter, QRectF(16, kHorizon + 8, 88, 70));
     QFont title = LetteringFont(44, QFont::Bold);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);

@@ -59,6 +59,10 @@ enum class Picture {
 inline constexpr Picture kPictures[] = {Picture::StartScreen, Picture::Banner, Picture::Cabin, Picture::Wing,
                                         Picture::Logo};
 
+// Each picture is drawn at these multiples of its size; a screen with more pixels per designed pixel shows
+// the nearest larger drawing, made smaller, rather than an enlarged one.
+inline constexpr int kPictureScales[] = {1, 2};
+
 // The picture's file name without extension, as the art program writes it.
 constexpr const char* PictureName(Picture picture)
 {
