@@ -1,0 +1,16 @@
+#pragma once
+
+// The rules speak UTF-8; Windows' wide functions take UTF-16.
+
+#include <string>
+#include <string_view>
+
+namespace win32 {
+
+std::wstring Wide(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+
+// A window's text.
+std::wstring WindowText(void* hwnd);
+
+}  // namespace win32

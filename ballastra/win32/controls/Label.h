@@ -1,0 +1,35 @@
+#pragma once
+
+// A line of text in a real text control, so that what it shows can be read back; in a colour of its own if
+// designed so, on its parent's ground.
+
+#include "ballastra/core/Controls.h"
+#include "ballastra/win32/Window.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace win32 {
+
+class TLabel : public Window, public core::Label {
+public:
+    void Create(HWND parent, int id, const std::string& text);
+    void SetColour(core::design::Colour colour);
+    // A pointer shown over the label.
+    void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
+
+    std::string Text() const;
+    void SetText(const std::string& text) override;
+
+    // A click on the label: a press and release of the left button over it.
+    std::function<void()> OnClick;
+
+    bool Notified(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    std::optional<COLORREF> colour_;
+    HCURSOR cursor_ = nullptr;
+};
+
+}  // namespace win32

@@ -1,0 +1,111 @@
+#include "ballastra/win32/pictures/Pictures.h"
+
+#include "ballastra/art/PackedPicture.h"
+#include "ballastra/win32/Dpi.h"
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace win32 {
+
+namespace {
+
+const Pixels& Drawn(core::design::Picture picture, int scale)
+{
+    static std::map<std::pair<core::design::Picture, int>, Pixels> unpacked;
+    auto [at, added] = unpacked.try_emplace({picture, scale});
+    if (added) {
+        const HMODULE module = ::GetModuleHandleW(nullptr);
+        const HRSRC resource =
+            ::FindResourceW(module, MAKEINTRESOURCEW(art::PictureResourceId(picture, scale)), MAKEINTRESOURCEW(10));
+        const HGLOBAL loaded = resource ? ::LoadResource(module, resource) : nullptr;
+        const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+        if (!bytes) {
+            unpacked.erase(at);
+            throw std::runtime_error("the program's pictures are missing");
+        }
+        try {
+            at->second = UnpackPicture({static_cast<const std::uint8_t*>(bytes), ::SizeofResource(module, resource)});
+        } catch (...) {
+            unpacked.erase(at);
+            throw;
+        }
+    }
+    return at->second;
+}
+
+}  // namespace
+
+const Pixels& PictureAt(core::design::Picture picture, int dpi)
+{
+    int scale = 0;
+    for (int drawn : core::design::kPictureScales) {
+        scale = drawn;
+        if (drawn * kDesignedDpi >= dpi)
+            break;
+    }
+    const Pixels& pixels = Drawn(picture, scale);
+    const int width = Scaled(pixels.width / scale, dpi);
+    const int height = Scaled(pixels.height / scale, dpi);
+    if (width == pixels.width && height == pixels.height)
+        return pixels;
+    static std::map<std::tuple<core::design::Picture, int, int>, Pixels> resampled;
+    auto [at, added] = resampled.try_emplace({picture, width, height});
+    if (added)
+        at->second = Resampled(pixels, width, height);
+    return at->second;
+}
+
+Bitmap::Bitmap(const Pixels& pixels)
+    : width_(pixels.width),
+      height_(pixels.height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = pixels.width;
+    info.bmiHeader.biHeight = -pixels.height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap_)
+        throw std::runtime_error("cannot make a picture");
+    std::memcpy(bits, pixels.argb.data(), pixels.argb.size() * sizeof pixels.argb[0]);
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : bitmap_(std::exchange(other.bitmap_, nullptr)),
+      width_(other.width_),
+      height_(other.height_)
+{}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
+{
+    std::swap(bitmap_, other.bitmap_);
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    return *this;
+}
+
+Bitmap::~Bitmap()
+{
+    if (bitmap_)
+        ::DeleteObject(bitmap_);
+}
+
+void Bitmap::Draw(HDC dc, int x, int y) const
+{
+    if (!bitmap_)
+        return;
+    const HDC source = ::CreateCompatibleDC(dc);
+    const HGDIOBJ previous = ::SelectObject(source, bitmap_);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ::GdiAlphaBlend(dc, x, y, width_, height_, source, 0, 0, width_, height_, blend);
+    ::SelectObject(source, previous);
+    ::DeleteDC(source);
+}
+
+}  // namespace win32

@@ -1,0 +1,294 @@
+// Saving the load: what WriteConfiguration writes into which file, the answers to its question, closing
+// the main window, refused writes (the read-only attribute), and real aircraft files changed only where the
+// program writes.
+
+#include <gtest/gtest.h>
+
+#include "ballastra/win32/MainForm.h"
+#include "ballastra/win32/StartScreen.h"
+#include "ballastra/win32/WeightS.h"
+#include "tests/win32/app/Program.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+using win32::Form1;
+using win32::Form2;
+using win32::Form5;
+
+namespace {
+
+std::vector<std::string> Split(const std::string& bytes, char separator)
+{
+    std::vector<std::string> parts;
+    std::stringstream stream(bytes);
+    for (std::string part; std::getline(stream, part, separator);)
+        parts.push_back(part);
+    if (!bytes.empty() && bytes.back() == separator)
+        parts.emplace_back();
+    return parts;
+}
+
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    text.erase(0, text.find_first_not_of(" \t"));
+    return text;
+}
+
+// The entry lines the program writes into an aircraft file for a passenger count and a fuel weight.
+std::vector<std::string> ExpectedAircraftLines(const std::string& stationLoad, const std::string& tankQuantity)
+{
+    return {
+        "station_load.0 = " + stationLoad + ",0.000000,0.000000,0.000000",
+        "LeftMain = 0.000000,-16.666667,0.000000," + tankQuantity + ",0.000000",
+        "RightMain = 0.000000,16.666667,0.000000," + tankQuantity + ",0.000000",
+        "LEFTAUX=0.000000,-29.166667,0.000000," + tankQuantity + ",0.000000",
+        "RIGHTAUX=0.000000,29.166667,0.000000," + tankQuantity + ",0.000000",
+    };
+}
+
+std::string KeyOf(const std::string& line)
+{
+    std::string key = Trimmed(line.substr(0, line.find('=')));
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return key;
+}
+
+}  // namespace
+
+TEST(Saving, YesWritesBothFiles)
+{
+    struct Case {
+        int passengers;
+        int fuel;
+        const char* stationLoad;
+        const char* tankQuantity;
+    };
+    const Case cases[] = {
+        {43, 18250, "7310", "760"}, {0, 23, "0", "0"}, {1, 24, "170", "1"}, {86, 18264, "14620", "761"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.passengers) + " passengers, " + std::to_string(c.fuel) + " lbs");
+        Files files = SampleFolder();
+        files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\nmax_passengers=86\r\n";
+        files["Aircraft.cfg"].replace(files["Aircraft.cfg"].find("Fuel_Capacity = 18250"), 21, "Fuel_Capacity = 20000");
+        Program program(files);
+        program.Start();
+        Form1->SpinEdit1.SetValue(c.passengers);
+        Form1->SpinEdit2.SetValue(c.fuel);
+
+        auto box = AnswerNextBox("&Yes");
+        Form1->Button1.Click();
+        EXPECT_TRUE(box->answered);
+        EXPECT_EQ(box->text, "Update aircraft configuration file?");
+        EXPECT_EQ(box->title, "Confirm");
+        EXPECT_EQ(box->icon, BoxIcon::Question);
+        EXPECT_EQ(Sorted(box->buttons), (std::vector<std::string>{"&No", "&Yes", "Cancel"}));
+        EXPECT_FALSE(Form1->State.Modified);
+
+        EXPECT_EQ(program.Read("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\n"
+                                                 "max_passengers=86\r\npassengers="
+                                                     + std::to_string(c.passengers)
+                                                     + "\r\nFuel_Weight=" + std::to_string(c.fuel) + "\r\n");
+        std::vector<std::string> lines = Split(program.Read("Aircraft.cfg"), '\n');
+        std::transform(lines.begin(), lines.end(), lines.begin(), Trimmed);
+        for (const std::string& expected : ExpectedAircraftLines(c.stationLoad, c.tankQuantity))
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    }
+}
+
+TEST(Saving, NoOrCancelWritesNothing)
+{
+    for (const char* answer : {"&No", "Cancel", ""}) {
+        SCOPED_TRACE(*answer ? answer : "closing the box");
+        Program program(SampleFolder());
+        program.Start();
+        const std::string aircraft = program.Read("Aircraft.cfg");
+        const std::string own = program.Read("Ballastra.cfg");
+        Form1->SpinEdit1.SetValue(12);
+
+        auto box = AnswerNextBox(answer);
+        MenuCommand(win32::form1::Save1);
+        EXPECT_TRUE(box->answered);
+        EXPECT_TRUE(Form1->State.Modified);
+        EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
+        EXPECT_EQ(program.Read("Ballastra.cfg"), own);
+    }
+}
+
+TEST(Saving, FirstWriteCreatesTheOwnFile)
+{
+    Files files = SampleFolder();
+    files.erase("Ballastra.cfg");
+    Program program(files);
+    Later([] {
+        ASSERT_TRUE(WaitUntil([] { return Form2->Visible(); }));
+        ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    });
+    program.Start();
+    Form1->SpinEdit1.SetValue(5);
+    auto box = AnswerNextBox("&Yes");
+    MenuCommand(win32::form1::Save1);
+    EXPECT_TRUE(box->answered);
+    EXPECT_EQ(program.Read("Ballastra.cfg"), "[settings]\r\npassengers=5\r\nFuel_Weight=18250\r\n");
+}
+
+TEST(Saving, ClosingAsksOnlyAfterAChange)
+{
+    struct Case {
+        const char* name;
+        const char* before;  // "", "change", "reopen", "save"
+        const char* answer;
+        bool asked;
+        bool written;
+    };
+    const Case cases[] = {
+        {"right after start-up", "", "", false, false},    {"change, then yes", "change", "&Yes", true, true},
+        {"change, then no", "change", "&No", true, false}, {"change, then cancel", "change", "Cancel", true, false},
+        {"after reopen", "reopen", "", false, false},      {"after a confirmed save", "save", "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program(SampleFolder());
+        program.Start();
+        const std::string own = program.Read("Ballastra.cfg");
+        if (*c.before)
+            Form1->SpinEdit1.SetValue(12);
+        if (std::string_view(c.before) == "reopen") {
+            AnswerNextBox("&Yes");
+            MenuCommand(win32::form1::Reload1);
+        } else if (std::string_view(c.before) == "save") {
+            AnswerNextBox("&Yes");
+            MenuCommand(win32::form1::Save1);
+        }
+
+        std::shared_ptr<BoxSeen> box;
+        if (c.asked)
+            box = AnswerNextBox(c.answer);
+        MenuCommand(win32::form1::ExitBeenden1);
+        EXPECT_FALSE(Form1->Visible());  // every answer ends the program
+        if (c.asked) {
+            EXPECT_TRUE(box->answered);
+        }
+        EXPECT_EQ(program.Read("Ballastra.cfg") != own, c.written);
+    }
+}
+
+TEST(Saving, CloseButtonClosesAsExitDoes)
+{
+    Program program(SampleFolder());
+    program.Start();
+    Form1->SpinEdit1.SetValue(12);
+    auto box = AnswerNextBox("&No");
+    ::SendMessageW(Form1->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(box->answered);
+    EXPECT_EQ(box->text, "Update aircraft configuration file?");
+    EXPECT_FALSE(Form1->Visible());
+}
+
+TEST(Saving, ReadOnlyAircraftFileKeepsTheWindowOpen)
+{
+    Program program(SampleFolder());
+    program.Start();
+    const std::string aircraft = program.Read("Aircraft.cfg");
+    program.MakeReadOnly("Aircraft.cfg");
+    Form1->SpinEdit1.SetValue(12);
+
+    auto question = AnswerNextBox("&Yes");
+    auto report = AnswerNextBox("OK");
+    ::SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(question->answered);
+    EXPECT_TRUE(report->answered);
+    EXPECT_EQ(report->text, "Unable to write to .\\Aircraft.cfg.");
+    EXPECT_EQ(report->title, "Ballastra");
+    EXPECT_EQ(report->icon, BoxIcon::Error);
+    EXPECT_EQ(report->buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(Form1->State.Modified);
+    EXPECT_NE(program.Read("Ballastra.cfg").find("passengers=12\r\n"), std::string::npos);
+    EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
+
+    // The next close asks nothing.
+    ::SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(Form1->Visible());
+}
+
+TEST(Saving, ReadOnlyOwnFileWritesNothing)
+{
+    Program program(SampleFolder());
+    program.Start();
+    const std::string aircraft = program.Read("Aircraft.cfg");
+    const std::string own = program.Read("Ballastra.cfg");
+    program.MakeReadOnly("Ballastra.cfg");
+    Form1->SpinEdit1.SetValue(12);
+
+    auto question = AnswerNextBox("&Yes");
+    auto report = AnswerNextBox("OK");
+    Form1->Button1.Click();
+    EXPECT_TRUE(report->answered);
+    EXPECT_EQ(report->text, "Unable to write to .\\Ballastra.cfg.");
+    EXPECT_FALSE(Form1->State.Modified);
+    EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
+    EXPECT_EQ(program.Read("Ballastra.cfg"), own);
+}
+
+TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
+{
+    struct Case {
+        const char* file;
+        int maxGross;
+        int empty;
+    };
+    // Values as the profile functions read them: "18756.0" is not a whole number, so it reads as the default.
+    const Case cases[] = {{"01-hampden.cfg", 73014, 43308},
+                          {"02-swift-fr5.cfg", 21400, 13435},
+                          {"03-utlive-a320-ai.cfg", 150000, 85170},
+                          {"10-socata-tb9.cfg", 2337, 43308}};
+    const std::string folder = BALLASTRA_AIRCRAFT_CFG_DIR;
+    if (!std::ifstream(folder + "/" + cases[0].file))
+        GTEST_SKIP() << "the shared aircraft files are not there: " << folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream source(folder + "/" + c.file, std::ios::binary);
+        const std::string original{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+        Files files = SampleFolder();
+        files["Aircraft.cfg"] = original;
+        Program program(files);
+        program.Start();
+        EXPECT_EQ(Form5->SpinEdit2.Value(), c.maxGross);
+        EXPECT_EQ(Form5->SpinEdit1.Value(), c.empty);
+        EXPECT_EQ(Form1->SpinEdit2.MaxValue(), 18250);  // no file has Fuel_Capacity
+
+        Form1->SpinEdit1.SetValue(43);
+        AnswerNextBox("&Yes");
+        MenuCommand(win32::form1::Save1);
+
+        // Every line the program does not write is still there, byte for byte and in order; the lines it
+        // writes name the program's five keys.
+        const std::vector<std::string> before = Split(original, '\n');
+        const std::vector<std::string> after = Split(program.Read("Aircraft.cfg"), '\n');
+        const std::vector<std::string> keys = {"STATION_LOAD.0", "LEFTMAIN", "LEFTAUX", "RIGHTMAIN", "RIGHTAUX"};
+        std::size_t next = 0;
+        int changed = 0;
+        for (const std::string& line : after) {
+            if (next < before.size() && line == before[next]) {
+                ++next;
+                continue;
+            }
+            EXPECT_NE(std::find(keys.begin(), keys.end(), KeyOf(line)), keys.end()) << line;
+            EXPECT_TRUE(line.find("7310,0.000000,0.000000,0.000000") != std::string::npos
+                        || line.find(",760,0.000000") != std::string::npos)
+                << line;
+            ++changed;
+            // A replaced line stands where the old one stood.
+            if (next < before.size() && KeyOf(before[next]) == KeyOf(line))
+                ++next;
+        }
+        EXPECT_EQ(next, before.size());
+        EXPECT_EQ(changed, 5);
+    }
+}
