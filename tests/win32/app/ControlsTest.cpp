@@ -1,0 +1,744 @@
+// The Win32 controls on their own, with what the planner relies on: a change reaction only on a real
+// change, clamping and stepping of the spin edit, its typing filter and length limit, the scroll bar's
+// steps of 1, the preset list's choices, the gauge's percentage and drawing, and the message boxes.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "ballastra/win32/Dialogs.h"
+#include "ballastra/win32/Form.h"
+#include "ballastra/win32/Text.h"
+#include "ballastra/win32/controls/Button.h"
+#include "ballastra/win32/controls/ComboBox.h"
+#include "ballastra/win32/controls/Gauge.h"
+#include "ballastra/win32/controls/ScrollBar.h"
+#include "ballastra/win32/controls/SpinEdit.h"
+#include "tests/win32/app/Program.h"
+
+#include <climits>
+#include <stdexcept>
+
+using win32::TComboBox;
+using win32::TGauge;
+using win32::TScrollBar;
+using win32::TSpinEdit;
+
+namespace {
+
+int beeps = 0;
+
+// A window that holds the control under test and a button to move the focus to.
+class Host : public win32::Form {
+public:
+    Host()
+    {
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+        ::InitCommonControlsEx(&controls);
+        CreateForm(L"BallastraTestHost", "controls", WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN, 0, nullptr);
+        other.Create(Handle(), 99, "other");
+        other.SetBounds(10, 150, 80, 25);
+        ::SetWindowPos(Handle(), nullptr, 100, 100, 420, 240, SWP_NOZORDER);
+        ::ShowWindow(Handle(), SW_SHOW);
+        ::SetForegroundWindow(Handle());
+        WaitUntil([this] { return ::GetActiveWindow() == Handle(); });
+    }
+    win32::TButton other;
+
+protected:
+    void Layout() override {}
+};
+
+class Controls : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        beeps = 0;
+        previous_ = win32::SetBeepSound([] { ++beeps; });
+    }
+    void TearDown() override { win32::SetBeepSound(previous_); }
+
+    Host host;
+
+private:
+    win32::BeepSound previous_ = nullptr;
+};
+
+// The texts a spin edit showed at each change reaction, in order.
+struct SpinRecorder {
+    explicit SpinRecorder(TSpinEdit& edit)
+    {
+        edit.OnChange = [this, &edit] { seen.push_back(edit.Text()); };
+    }
+    std::vector<std::string> seen;
+};
+
+TSpinEdit& NewSpinEdit(Host& host, TSpinEdit& edit, int min, int max)
+{
+    edit.Create(host.Handle(), 10);
+    edit.SetBounds(10, 10, 81, 22);
+    edit.SetMinValue(min);
+    edit.SetMaxValue(max);
+    return edit;
+}
+
+}  // namespace
+
+TEST_F(Controls, SpinEditValueParsesWithoutClamping)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    // Limits 10..86 throughout, so a bad text reads as 10.
+    const Case cases[] = {{"42", 42},
+                          {"99", 99},
+                          {"3", 3},
+                          {"+7", 7},
+                          {"-5", -5},
+                          {"007", 7},
+                          {"2147483647", INT_MAX},
+                          {"-2147483648", INT_MIN},
+                          {"", 10},
+                          {"-", 10},
+                          {"2147483648", 10},
+                          {"-2147483649", 10},
+                          {"99999999999999999999", 10},
+                          {"1.5", 10},
+                          {"+-1", 10},
+                          {" 5", 10},
+                          {"0x1A", 10},
+                          {"\xD9\xA3", 10}};  // an Arabic-Indic digit
+    TSpinEdit edit;
+    NewSpinEdit(host, edit, 10, 86);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        edit.SetText(c.text);
+        EXPECT_EQ(edit.Value(), c.value);
+        EXPECT_EQ(TextOf(edit.Editor()), c.text);
+        EXPECT_EQ(TextOf(edit.Handle()), c.text);
+    }
+}
+
+TEST_F(Controls, SpinEditSetValueClamps)
+{
+    struct Case {
+        int min;
+        int max;
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {{0, 86, 43, "43"},
+                          {0, 86, 99, "86"},
+                          {0, 86, -1, "0"},
+                          {0, 86, 86, "86"},
+                          {0, 0, 99, "99"},
+                          {5, 5, -3, "-3"},
+                          {INT_MIN, INT_MAX, INT_MIN, "-2147483648"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, c.min, c.max);
+        edit.SetValue(c.value);
+        EXPECT_EQ(edit.Text(), c.text);
+    }
+}
+
+TEST_F(Controls, SpinEditChangesOnlyOnRealChange)
+{
+    TSpinEdit edit;
+    NewSpinEdit(host, edit, 0, 86);
+    EXPECT_EQ(edit.Text(), "0");
+    SpinRecorder changes(edit);
+
+    edit.SetValue(5);
+    edit.SetValue(5);
+    edit.SetText("5");
+    edit.SetText("05");  // same value, other text: a change
+    edit.SetValue(5);
+    edit.SetValue(0);
+    edit.SetValue(-4);    // clamps to 0, the text already shown
+    edit.SetMaxValue(3);  // limits alone never touch the text
+    edit.SetMinValue(50);
+    ::SetWindowTextW(edit.Editor(), L"7");  // through the edit box itself: still one change
+    ::SetWindowTextW(edit.Editor(), L"7");
+    EXPECT_EQ(changes.seen, (std::vector<std::string>{"5", "05", "5", "0", "7"}));
+    EXPECT_EQ(edit.Value(), 7);
+}
+
+TEST_F(Controls, SpinEditNestedCorrectionFromReaction)
+{
+    // A reaction that puts the value back within 0..86, as the chain through the scroll bar does.
+    TSpinEdit edit;
+    NewSpinEdit(host, edit, 0, 86);
+    std::vector<std::string> seen;
+    edit.OnChange = [&] {
+        seen.push_back(edit.Text());
+        edit.SetValue(edit.Value());
+    };
+    ::SendMessageW(edit.Editor(), EM_SETSEL, 0, -1);
+    Type(edit.Editor(), L"99");
+    EXPECT_EQ(seen, (std::vector<std::string>{"9", "99", "86"}));
+    EXPECT_EQ(edit.Text(), "86");
+}
+
+TEST_F(Controls, SpinEditTypingFilter)
+{
+    struct Case {
+        const char* name;
+        wchar_t typed;  // a character, or 0 for a key that types none
+        UINT key;
+        const char* text;
+        int beeps;
+    };
+    // The field holds "4" with the caret at its end; the user's decimal separator here is ".".
+    const Case cases[] = {
+        {"digit", L'2', 0, "42", 0},
+        {"plus", L'+', 0, "4+", 0},
+        {"minus", L'-', 0, "4-", 0},
+        {"decimal separator", L'.', 0, "4.", 0},
+        {"backspace", L'\b', 0, "", 0},
+        {"letter", L'a', 0, "4", 1},
+        {"capital letter", L'A', 0, "4", 1},
+        {"space", L' ', 0, "4", 1},
+        {"comma is no separator here", L',', 0, "4", 1},
+        {"Enter", L'\r', 0, "4", 1},
+        {"an AltGr character", L'@', 0, "4", 1},
+        {"Ctrl+A is a control character", L'\x01', 0, "4", 0},
+        {"left arrow is no character", 0, VK_LEFT, "4", 0},
+        {"home is no character", 0, VK_HOME, "4", 0},
+        {"delete is no character", 0, VK_DELETE, "4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, 86);
+        edit.SetText("4");
+        int changes = 0;
+        edit.OnChange = [&] { ++changes; };
+        ::SetFocus(edit.Editor());
+        ::SendMessageW(edit.Editor(), EM_SETSEL, 1, 1);
+        if (c.typed)
+            Type(edit.Editor(), std::wstring(1, c.typed));
+        else
+            PressKey(edit.Editor(), c.key);
+        EXPECT_EQ(edit.Text(), c.text);
+        EXPECT_EQ(beeps, c.beeps);
+        EXPECT_EQ(changes, std::string_view(c.text) == "4" ? 0 : 1);
+    }
+}
+
+TEST_F(Controls, SpinEditMaxLengthLimitsOnlyTheUser)
+{
+    TSpinEdit edit;
+    NewSpinEdit(host, edit, 0, 200);
+    edit.SetMaxLength(2);
+    SpinRecorder changes(edit);
+    const HWND editor = edit.Editor();
+
+    edit.SetValue(100);
+    EXPECT_EQ(edit.Text(), "100");
+    ::SendMessageW(editor, EM_SETSEL, 3, 3);
+    Type(editor, L"5");  // no room: refused without a beep
+    Type(editor, L"\b");
+    Type(editor, L"7");  // "107" would still be too long
+    ::SendMessageW(editor, EM_SETSEL, 0, -1);
+    Type(editor, L"9");
+    EXPECT_EQ(edit.Text(), "9");
+
+    auto paste = [&](const wchar_t* text) {
+        ASSERT_TRUE(::OpenClipboard(host.Handle()));
+        ::EmptyClipboard();
+        const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+        const HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+        memcpy(::GlobalLock(data), text, bytes);
+        ::GlobalUnlock(data);
+        ::SetClipboardData(CF_UNICODETEXT, data);
+        ::CloseClipboard();
+        ::SendMessageW(editor, EM_SETSEL, 0, -1);
+        ::SendMessageW(editor, WM_PASTE, 0, 0);
+    };
+    paste(L"123");  // too long
+    EXPECT_EQ(edit.Text(), "9");
+    paste(L"12");
+    EXPECT_EQ(edit.Text(), "12");
+
+    edit.SetMaxLength(0);
+    ::SendMessageW(editor, EM_SETSEL, 2, 2);
+    Type(editor, L"345");
+    EXPECT_EQ(changes.seen, (std::vector<std::string>{"100", "10", "9", "12", "123", "1234", "12345"}));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Controls, SpinEditFocusLossClamps)
+{
+    struct Case {
+        const char* name;
+        int min;
+        int max;
+        const char* typed;
+        bool toAnotherControl;  // else the window loses the focus
+        std::vector<std::string> changes;
+    };
+    const Case cases[] = {
+        {"above max", 0, 86, "99", true, {"86"}},
+        {"below min", 10, 86, "5", true, {"10"}},
+        {"inside", 0, 86, "50", true, {}},
+        {"unparsable reads as min", 10, 86, "-", true, {}},
+        {"equal limits take any", 0, 0, "99", true, {}},
+        {"window deactivated", 0, 86, "99", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, c.min, c.max);
+        edit.SetText(c.typed);
+        ::SetFocus(edit.Editor());
+        SpinRecorder recorder(edit);
+        ::SetFocus(c.toAnotherControl ? host.other.Handle() : nullptr);
+        EXPECT_EQ(recorder.seen, c.changes);
+    }
+}
+
+TEST_F(Controls, SpinEditArrowKeysStep)
+{
+    struct Case {
+        const char* name;
+        int min;
+        int max;
+        const char* start;
+        UINT key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"up", 0, 86, "5", VK_UP, "6"},
+        {"down", 0, 86, "5", VK_DOWN, "4"},
+        {"up at max", 0, 86, "86", VK_UP, "86"},
+        {"down at min", 0, 86, "0", VK_DOWN, "0"},
+        {"up from above max clamps", 0, 86, "99", VK_UP, "86"},
+        {"up from unparsable starts at min", 10, 86, "", VK_UP, "11"},
+        {"up at int max saturates", 0, 0, "2147483647", VK_UP, "2147483647"},
+        {"down at int min saturates", 0, 0, "-2147483648", VK_DOWN, "-2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, c.min, c.max);
+        edit.SetText(c.start);
+        int changes = 0;
+        edit.OnChange = [&] { ++changes; };
+        PressKey(edit.Editor(), c.key);
+        EXPECT_EQ(edit.Text(), c.text);
+        EXPECT_EQ(changes, std::string_view(c.text) == c.start ? 0 : 1);
+        EXPECT_EQ(beeps, 0);
+    }
+}
+
+TEST_F(Controls, SpinEditButtonsStepAndRepeat)
+{
+    TSpinEdit edit;
+    NewSpinEdit(host, edit, 0, 86);
+    const HWND buttons = edit.Buttons();
+    RECT area;
+    ::GetClientRect(buttons, &area);
+    RECT editor;
+    ::GetWindowRect(edit.Editor(), &editor);
+    RECT updown;
+    ::GetWindowRect(buttons, &updown);
+    EXPECT_GE(updown.left, editor.right);  // at the right of the field
+    const POINT up{area.right / 2, area.bottom / 4};
+    const POINT down{area.right / 2, area.bottom * 3 / 4};
+    SpinRecorder changes(edit);
+    auto click = [buttons](POINT at) {
+        ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    };
+    click(up);
+    click(up);
+    click(down);
+    EXPECT_EQ(changes.seen, (std::vector<std::string>{"1", "2", "1"}));
+    // The up-down control keeps no count of its own, so it never wraps or stops by its own rules.
+    EXPECT_EQ(::SendMessageW(buttons, UDM_GETPOS32, 0, 0), 1);
+
+    // Held over the upper button, it repeats; let go, it stops.
+    EXPECT_EQ(TSpinEdit::kRepeatDelayMs, 400u);
+    EXPECT_EQ(TSpinEdit::kRepeatIntervalMs, 100u);
+    POINT screen = up;
+    ::ClientToScreen(buttons, &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+    EXPECT_TRUE(WaitUntil([&] { return edit.Value() >= 4; }, 3000));
+    ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+    const int stopped = edit.Value();
+    bool moved = false;
+    Later([&] { moved = edit.Value() != stopped; }, 300);
+    WaitUntil([] { return false; }, 350);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Controls, ScrollBarNegativeMaximumRefused)
+{
+    TScrollBar bar;
+    bar.Create(host.Handle(), 11);
+    bar.SetPosition(30);
+    int changes = 0;
+    bar.OnChange = [&] { ++changes; };
+    try {
+        bar.SetMax(-1);
+        FAIL() << "a negative maximum was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Scrollbar property out of range");
+    }
+    EXPECT_EQ(bar.Max(), 100);
+    EXPECT_EQ(bar.Position(), 30);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(Controls, ScrollBarMaximumMovesLargerPosition)
+{
+    struct Case {
+        const char* name;
+        int position;
+        int max;
+        std::vector<int> changes;
+    };
+    const Case cases[] = {{"position above the new maximum", 80, 50, {50}},
+                          {"position at the new maximum", 50, 50, {}},
+                          {"position below the new maximum", 30, 50, {}},
+                          {"maximum 0", 80, 0, {0}},
+                          {"maximum raised", 80, 18250, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScrollBar bar;
+        bar.Create(host.Handle(), 11);
+        bar.SetPosition(c.position);
+        std::vector<int> seen;
+        bar.OnChange = [&] { seen.push_back(bar.Position()); };
+        bar.SetMax(c.max);
+        EXPECT_EQ(bar.Max(), c.max);
+        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS | SIF_PAGE, 0, 0, 0, 0, 0};
+        ::GetScrollInfo(bar.Handle(), SB_CTL, &info);
+        EXPECT_EQ(info.nMin, 0);
+        EXPECT_EQ(info.nMax, c.max);
+        EXPECT_EQ(info.nPage, 0u);
+        EXPECT_EQ(info.nPos, bar.Position());
+        EXPECT_EQ(seen, c.changes);
+    }
+}
+
+TEST_F(Controls, ScrollBarClicksAndKeysMoveByOne)
+{
+    TScrollBar bar;
+    bar.Create(host.Handle(), 11);
+    bar.SetBounds(10, 60, 369, 17);
+    bar.SetMax(86);
+    bar.SetPosition(50);
+    std::vector<int> seen;
+    bar.OnChange = [&] { seen.push_back(bar.Position()); };
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    ::GetScrollBarInfo(bar.Handle(), OBJID_CLIENT, &info);
+    auto click = [&](int x) {
+        ::PostMessageW(bar.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, 8));
+        ::SendMessageW(bar.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 8));
+        ProcessMessages();
+    };
+    click(info.xyThumbBottom + 10);  // beside the thumb, right
+    click(info.xyThumbTop - 10);     // beside the thumb, left
+    click(369 - 5);                  // right arrow
+    click(5);                        // left arrow
+    PressKey(bar.Handle(), VK_RIGHT);
+    PressKey(bar.Handle(), VK_PRIOR);
+    EXPECT_EQ(seen, (std::vector<int>{51, 50, 51, 50, 51, 50}));
+    bar.SetPosition(50);  // the position it has: nothing
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST_F(Controls, ScrollBarDragChangesOnTheWay)
+{
+    TScrollBar bar;
+    bar.Create(host.Handle(), 11);
+    bar.SetBounds(10, 60, 369, 17);
+    bar.SetMax(86);
+    std::vector<int> seen;
+    bar.OnChange = [&] { seen.push_back(bar.Position()); };
+    DragThumb(bar.Handle(), {20, 40, 60});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], seen[0]);
+    EXPECT_GT(seen[2], seen[1]);
+    EXPECT_EQ(bar.Position(), seen.back());
+    EXPECT_EQ(::GetScrollPos(bar.Handle(), SB_CTL), seen.back());
+}
+
+namespace {
+
+// A passenger preset list as the main window designs it.
+struct PresetBox {
+    explicit PresetBox(Host& host)
+    {
+        box.Create(host.Handle(), 12, {"Random Load ...", "Full Load", "Half Load", "Empty Load"}, "manual load ...");
+        box.SetBounds(10, 10, 177, 150);
+        box.OnChange = [this] { seen.push_back(box.Text()); };
+    }
+    int Count() { return static_cast<int>(::SendMessageW(box.Handle(), CB_GETCOUNT, 0, 0)); }
+    TComboBox box;
+    std::vector<std::string> seen;  // the box's text at each change reaction, in order
+};
+
+}  // namespace
+
+TEST_F(Controls, ComboBoxTypingChangesPerKeyWithoutCompletion)
+{
+    PresetBox p(host);
+    p.box.SetText("");
+    p.seen.clear();
+    Type(p.box.Editor(), L"Fu");
+    EXPECT_EQ(p.seen, (std::vector<std::string>{"F", "Fu"}));
+    EXPECT_EQ(p.Count(), 4);
+}
+
+TEST_F(Controls, ComboBoxLeavingAfterTypingKeepsTheText)
+{
+    // Typing stays what was typed: no completion to "Full Load", before or on leaving.
+    PresetBox p(host);
+    p.box.SetText("");
+    Type(p.box.Editor(), L"full load");
+    p.seen.clear();
+    ::SetFocus(host.other.Handle());
+    EXPECT_EQ(p.box.Text(), "full load");
+    EXPECT_TRUE(p.seen.empty());
+}
+
+TEST_F(Controls, ComboBoxChoosingChangesOnce)
+{
+    PresetBox p(host);
+    Choose(p.box, "Full Load");
+    Choose(p.box, "Half Load");
+    EXPECT_EQ(p.seen, (std::vector<std::string>{"Full Load", "Half Load"}));
+    EXPECT_EQ(p.Count(), 4);
+}
+
+TEST_F(Controls, ComboBoxChoosingTheShownEntryAgain)
+{
+    PresetBox p(host);
+    Choose(p.box, "Random Load ...");
+    Choose(p.box, "Random Load ...");
+    Choose(p.box, "Random Load ...");
+    EXPECT_EQ(p.seen, (std::vector<std::string>{"Random Load ...", "Random Load ...", "Random Load ..."}));
+}
+
+TEST_F(Controls, ComboBoxChoosingTheCurrentEntryOverTypedText)
+{
+    PresetBox p(host);
+    Choose(p.box, "Empty Load");
+    const HWND editor = p.box.Editor();
+    ::SendMessageW(editor, EM_SETSEL, 10, 10);
+    Type(editor, L"\b");
+    Choose(p.box, "Empty Load");
+    EXPECT_EQ(p.seen, (std::vector<std::string>{"Empty Load", "Empty Loa", "Empty Load"}));
+}
+
+TEST_F(Controls, ComboBoxKeysOnTheClosedBoxChoose)
+{
+    PresetBox p(host);
+    Choose(p.box, "Full Load");
+    PressKey(p.box.Editor(), VK_DOWN);
+    PressKey(p.box.Editor(), VK_UP);
+    EXPECT_EQ(p.seen, (std::vector<std::string>{"Full Load", "Half Load", "Full Load"}));
+}
+
+TEST_F(Controls, ComboBoxProgramTextChangesOnlyOnChange)
+{
+    PresetBox p(host);
+    p.box.SetText("manual load ...");
+    p.box.SetText("Full Load");
+    p.box.SetText("Full Load");
+    EXPECT_EQ(p.seen, std::vector<std::string>{"Full Load"});
+}
+
+TEST_F(Controls, GaugePercentDone)
+{
+    struct Case {
+        const char* name;
+        int max;
+        int set;
+        int progress;
+        int percent;
+    };
+    const Case cases[] = {
+        {"half", 100, 50, 50, 50},
+        {"truncated, not rounded", 3, 2, 2, 66},
+        {"passengers", 86, 43, 43, 50},
+        {"full", 18250, 18250, 18250, 100},
+        {"maximum 0", 0, 5, 0, 0},
+        {"negative progress kept at 0", 100, -5, 0, 0},
+        {"progress above maximum kept at it", 100, 150, 100, 100},
+        {"int max full", INT_MAX, INT_MAX, INT_MAX, 100},
+        {"int max, one short of full", INT_MAX, INT_MAX - 1, INT_MAX - 1, 99},
+        {"int max, just under 1%", INT_MAX, 21474836, 21474836, 0},
+        {"int max, just over 1%", INT_MAX, 21474837, 21474837, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGauge gauge;
+        gauge.Create(host.Handle(), 13);
+        EXPECT_EQ(gauge.MaxValue(), 100);
+        EXPECT_EQ(gauge.Progress(), 0);
+        gauge.SetMaxValue(c.max);
+        gauge.SetProgress(c.set);
+        EXPECT_EQ(gauge.Progress(), c.progress);
+        EXPECT_EQ(gauge.PercentDone(), c.percent);
+        EXPECT_EQ(TextOf(gauge.Handle()), std::to_string(c.percent) + "%");
+    }
+}
+
+TEST_F(Controls, GaugeMaximum)
+{
+    TGauge gauge;
+    gauge.Create(host.Handle(), 13);
+    gauge.SetProgress(40);
+    try {
+        gauge.SetMaxValue(-1);
+        FAIL() << "a negative maximum was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Value must be between 1 and 2147483647");
+    }
+    EXPECT_EQ(gauge.MaxValue(), 100);
+    EXPECT_EQ(gauge.Progress(), 40);
+
+    gauge.SetProgress(80);
+    gauge.SetMaxValue(50);
+    EXPECT_EQ(gauge.Progress(), 50);
+    EXPECT_EQ(gauge.PercentDone(), 100);
+    gauge.SetMaxValue(200);  // a cut progress does not come back
+    EXPECT_EQ(gauge.Progress(), 50);
+    EXPECT_EQ(gauge.PercentDone(), 25);
+}
+
+TEST_F(Controls, GaugeRedrawsOnlyWhenThePercentageChanges)
+{
+    TGauge gauge;
+    gauge.Create(host.Handle(), 13);
+    gauge.SetBounds(10, 10, 225, 49);
+    gauge.SetMaxValue(1000);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool redrawn;
+    };
+    const Step steps[] = {
+        {"to 50%", [&] { gauge.SetProgress(500); }, true},
+        {"same value", [&] { gauge.SetProgress(500); }, false},
+        {"other value, still 50%", [&] { gauge.SetProgress(505); }, false},
+        {"to 51%", [&] { gauge.SetProgress(510); }, true},
+        {"maximum, back to 50%", [&] { gauge.SetMaxValue(1020); }, true},
+        {"maximum, still 49%", [&] { gauge.SetMaxValue(1021); }, true},
+        {"maximum, 49% again", [&] { gauge.SetMaxValue(1022); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ::ValidateRect(gauge.Handle(), nullptr);
+        step.change();
+        EXPECT_EQ(::GetUpdateRect(gauge.Handle(), nullptr, FALSE) != 0, step.redrawn);
+    }
+}
+
+TEST_F(Controls, GaugePaintsFillBorderAndReadableText)
+{
+    for (int percent : {0, 50, 100}) {
+        SCOPED_TRACE(percent);
+        TGauge gauge;
+        gauge.Create(host.Handle(), 13);
+        gauge.SetBounds(10, 10, 102, 40);  // 100 pixels inside the border
+        gauge.SetProgress(percent);
+
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, 102, -40, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        const HDC screen = ::GetDC(nullptr);
+        const HDC dc = ::CreateCompatibleDC(screen);
+        ::ReleaseDC(nullptr, screen);
+        const HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ::SelectObject(dc, bitmap);
+        gauge.PaintTo(dc, {0, 0});
+        ::GdiFlush();
+        auto at = [bits](int x, int y) { return static_cast<const std::uint32_t*>(bits)[y * 102 + x] & 0xFFFFFF; };
+        constexpr std::uint32_t kNavy = 0x000080;
+        constexpr std::uint32_t kWhite = 0xFFFFFF;
+        EXPECT_EQ(at(0, 0), 0u);
+        EXPECT_EQ(at(101, 39), 0u);
+        // A row above the text: the fill covers exactly the percentage of the inner width.
+        int navy = 0;
+        int white = 0;
+        for (int x = 1; x <= 100; ++x) {
+            navy += at(x, 2) == kNavy;
+            white += at(x, 2) == kWhite;
+        }
+        EXPECT_EQ(navy, percent);
+        EXPECT_EQ(white, 100 - percent);
+        // The text is there, in the colour that stands out on each side.
+        int onFill = 0;
+        int onGround = 0;
+        for (int y = 10; y < 30; ++y)
+            for (int x = 30; x < 72; ++x) {
+                const bool filled = x <= percent;
+                const std::uint32_t pixel = at(x, y);
+                onFill += filled && pixel != kNavy;
+                onGround += !filled && pixel != kWhite;
+            }
+        EXPECT_EQ(onFill > 0, percent > 30);
+        EXPECT_EQ(onGround > 0, percent < 70);
+        ::DeleteDC(dc);
+        ::DeleteObject(bitmap);
+    }
+}
+
+TEST_F(Controls, ConfirmationBoxes)
+{
+    struct Case {
+        const char* button;
+        win32::Answer answer;
+    };
+    for (const Case& c : {Case{"&Yes", win32::Answer::Yes}, Case{"&No", win32::Answer::No},
+                          Case{"Cancel", win32::Answer::Cancel}, Case{"", win32::Answer::Cancel}}) {
+        SCOPED_TRACE(*c.button ? c.button : "closing the box");
+        auto box = AnswerNextBox(c.button);
+        EXPECT_EQ(win32::Confirm(host.Handle(), "Question?"), c.answer);
+        EXPECT_EQ(box->title, "Confirm");
+        EXPECT_EQ(box->text, "Question?");
+        EXPECT_EQ(box->icon, BoxIcon::Question);
+        EXPECT_EQ(box->buttons, (std::vector<std::string>{"&Yes", "&No", "Cancel"}));
+    }
+}
+
+TEST_F(Controls, PlainMessageAndErrorReport)
+{
+    auto plain = AnswerNextBox("OK");
+    win32::ShowMessage(host.Handle(), "Something <b>plain</b> & odd");
+    EXPECT_EQ(plain->title, "Ballastra");
+    EXPECT_EQ(plain->text, "Something <b>plain</b> & odd");
+    EXPECT_EQ(plain->icon, BoxIcon::None);
+    EXPECT_EQ(plain->buttons, std::vector<std::string>{"OK"});
+
+    // An error escaping a reaction goes to the report, with its final period.
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Unable to write to .\\Aircraft.cfg", "Unable to write to .\\Aircraft.cfg."},
+                          Case{"Scrollbar property out of range", "Scrollbar property out of range."},
+                          Case{"Already ends.", "Already ends."}, Case{"Stop!", "Stop!"}}) {
+        SCOPED_TRACE(c.message);
+        auto report = AnswerNextBox("OK");
+        win32::Guarded([&] { throw std::runtime_error(c.message); })();
+        EXPECT_TRUE(report->answered);
+        EXPECT_EQ(report->title, "Ballastra");
+        EXPECT_EQ(report->text, c.shown);
+        EXPECT_EQ(report->icon, BoxIcon::Error);
+        EXPECT_EQ(report->buttons, std::vector<std::string>{"OK"});
+    }
+}
