@@ -23,9 +23,7 @@ const Pixels& TImage::Shown()
 {
     const int dpi = WindowDpi(Handle());
     if (dpi != dpi_) {
-        shown_ = PictureAt(picture_, dpi);
-        if (blackSeeThrough_)
-            MakeBlackSeeThrough(shown_);
+        shown_ = PictureAt(picture_, dpi, blackSeeThrough_);
         bitmap_ = Bitmap(shown_);
         dpi_ = dpi;
     }

@@ -7,7 +7,8 @@ namespace win32 {
 
 void TLabel::Create(HWND parent, int id, const std::string& text)
 {
-    CreateSystem(L"STATIC", Wide(text), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, parent, id);
+    CreateSystem(L"STATIC", Wide(text), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, parent,
+                 id);
 }
 
 void TLabel::SetColour(core::design::Colour colour)

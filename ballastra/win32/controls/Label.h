@@ -1,7 +1,7 @@
 #pragma once
 
-// A line of text in a real text control, so that what it shows can be read back; in a colour of its own if
-// designed so, on its parent's ground.
+// One line of text, never wrapped (cut at the label's end), in a real text control, so that what it shows can
+// be read back; in a colour of its own if designed so, on its parent's ground.
 
 #include "ballastra/core/Controls.h"
 #include "ballastra/win32/Window.h"

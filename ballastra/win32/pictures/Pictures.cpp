@@ -38,7 +38,7 @@ const Pixels& Drawn(core::design::Picture picture, int scale)
 
 }  // namespace
 
-const Pixels& PictureAt(core::design::Picture picture, int dpi)
+const Pixels& PictureAt(core::design::Picture picture, int dpi, bool blackSeeThrough)
 {
     int scale = 0;
     for (int drawn : core::design::kPictureScales) {
@@ -46,15 +46,19 @@ const Pixels& PictureAt(core::design::Picture picture, int dpi)
         if (drawn * kDesignedDpi >= dpi)
             break;
     }
-    const Pixels& pixels = Drawn(picture, scale);
-    const int width = Scaled(pixels.width / scale, dpi);
-    const int height = Scaled(pixels.height / scale, dpi);
-    if (width == pixels.width && height == pixels.height)
-        return pixels;
-    static std::map<std::tuple<core::design::Picture, int, int>, Pixels> resampled;
-    auto [at, added] = resampled.try_emplace({picture, width, height});
-    if (added)
+    const Pixels& drawn = Drawn(picture, scale);
+    const int width = Scaled(drawn.width / scale, dpi);
+    const int height = Scaled(drawn.height / scale, dpi);
+    if (width == drawn.width && height == drawn.height && !blackSeeThrough)
+        return drawn;
+    static std::map<std::tuple<core::design::Picture, int, int, bool>, Pixels> fitted;
+    auto [at, added] = fitted.try_emplace({picture, width, height, blackSeeThrough});
+    if (added) {
+        Pixels pixels = drawn;
+        if (blackSeeThrough)
+            MakeBlackSeeThrough(pixels);
         at->second = Resampled(pixels, width, height);
+    }
     return at->second;
 }
 

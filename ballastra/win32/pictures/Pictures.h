@@ -10,9 +10,10 @@
 namespace win32 {
 
 // The picture for `dpi`: drawn at the nearest scale at or above it (art/PackedPicture.h), made smaller when
-// the dpi lies between two drawn scales, larger only above the largest. Unpacked once per scale.
-// Throws std::runtime_error when the resource is missing or damaged.
-const Pixels& PictureAt(core::design::Picture picture, int dpi);
+// the dpi lies between two drawn scales, larger only above the largest. With `blackSeeThrough` its pure
+// black is made see-through first, so that a smaller picture's see-through edges blend. Unpacked once per
+// scale, fitted once per size. Throws std::runtime_error when the resource is missing or damaged.
+const Pixels& PictureAt(core::design::Picture picture, int dpi, bool blackSeeThrough = false);
 
 // Pixels as a 32-bit top-down DIB section, for AlphaBlend.
 class Bitmap {
