@@ -221,16 +221,13 @@ void TSpinEdit::UpDown::Create(HWND parent)
     Subclass();
 }
 
-int TSpinEdit::UpDown::PressedStep() const
+int TSpinEdit::UpDown::StepAt(POINT point) const
 {
-    POINT pointer;
-    ::GetCursorPos(&pointer);
-    ::ScreenToClient(Handle(), &pointer);
     RECT area;
     ::GetClientRect(Handle(), &area);
-    if (!::PtInRect(&area, pointer))
+    if (!::PtInRect(&area, point))
         return 0;
-    return pointer.y < (area.bottom - area.top) / 2 ? +1 : -1;
+    return point.y < (area.bottom - area.top) / 2 ? +1 : -1;
 }
 
 LRESULT TSpinEdit::UpDown::SubclassMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -238,16 +235,19 @@ LRESULT TSpinEdit::UpDown::SubclassMessage(UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        RECT area;
-        ::GetClientRect(Handle(), &area);
-        held_ = static_cast<short>(HIWORD(lParam)) < (area.bottom - area.top) / 2 ? +1 : -1;
+        pointer_ = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        held_ = StepAt(pointer_);
         const LRESULT result = DefaultSubclassMessage(message, wParam, lParam);  // the first step
         ::SetTimer(Handle(), kRepeatTimer, kRepeatDelayMs, nullptr);
         return result;
     }
+    case WM_MOUSEMOVE:
+        pointer_ = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        break;
     case WM_TIMER:
         if (wParam == kRepeatTimer && held_ != 0) {
-            if (PressedStep() == held_)
+            // The step repeats while the pointer stays over the button held down.
+            if (StepAt(pointer_) == held_)
                 spinEdit_.Step(held_);
             ::SetTimer(Handle(), kRepeatTimer, kRepeatIntervalMs, nullptr);
         }

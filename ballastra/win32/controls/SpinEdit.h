@@ -78,9 +78,10 @@ private:
         LRESULT SubclassMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     private:
-        int PressedStep() const;  // +1 over the upper button, -1 over the lower, 0 elsewhere
+        int StepAt(POINT point) const;  // +1 over the upper button, -1 over the lower, 0 elsewhere
         TSpinEdit& spinEdit_;
-        int held_ = 0;  // the step of the button held down, 0 when none
+        int held_ = 0;     // the step of the button held down, 0 when none
+        POINT pointer_{};  // where the mouse is while a button is held
     };
 
     void TextChanged();

@@ -362,20 +362,25 @@ TEST_F(Controls, SpinEditButtonsStepAndRepeat)
     // The up-down control keeps no count of its own, so it never wraps or stops by its own rules.
     EXPECT_EQ(::SendMessageW(buttons, UDM_GETPOS32, 0, 0), 1);
 
-    // Held over the upper button, it repeats; let go, it stops.
+    // Held over the upper button, it repeats; moved off the button, it pauses; let go, it stops.
     EXPECT_EQ(TSpinEdit::kRepeatDelayMs, 400u);
     EXPECT_EQ(TSpinEdit::kRepeatIntervalMs, 100u);
-    POINT screen = up;
-    ::ClientToScreen(buttons, &screen);
-    ::SetCursorPos(screen.x, screen.y);
+    auto stillAfter300ms = [&] {
+        const int before = edit.Value();
+        bool moved = false;
+        Later([&] { moved = edit.Value() != before; }, 300);
+        WaitUntil([] { return false; }, 350);
+        return !moved;
+    };
     ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(up.x, up.y));
     EXPECT_TRUE(WaitUntil([&] { return edit.Value() >= 4; }, 3000));
+    ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(area.right + 20, up.y));
+    EXPECT_TRUE(stillAfter300ms());
+    ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+    const int back = edit.Value();
+    EXPECT_TRUE(WaitUntil([&] { return edit.Value() > back; }, 3000));
     ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
-    const int stopped = edit.Value();
-    bool moved = false;
-    Later([&] { moved = edit.Value() != stopped; }, 300);
-    WaitUntil([] { return false; }, 350);
-    EXPECT_FALSE(moved);
+    EXPECT_TRUE(stillAfter300ms());
     EXPECT_EQ(beeps, 0);
 }
 

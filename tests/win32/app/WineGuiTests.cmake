@@ -1,35 +1,46 @@
-# Runs the Windows program's GUI tests under Wine, as part of the main build's tests: one Xvfb for the
-# run (fixture win32.app.display), one Wine prefix of their own with a virtual desktop (win32.app.prefix),
-# and Wine as the unprivileged user nobody when the tests run as root (wine-app.sh).
+# Runs the Windows program's GUI tests under Wine, as part of the main build's tests. The test programs run
+# in lanes side by side, each lane with its own Xvfb, Wine prefix and desktop (wine-app.sh), one program at a
+# time per lane; fixtures create the prefixes (win32.app.prefix), start the displays (win32.app.display) and
+# end it all (win32.app.stop).
 set(BALLASTRA_WINE_APP_STATE "${CMAKE_BINARY_DIR}/wine-app")
+set(BALLASTRA_WINE_APP_LANES 6)
 set(wine_app "${CMAKE_CURRENT_LIST_DIR}/wine-app.sh")
 
-add_test(NAME win32.app.display COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" display)
-add_test(NAME win32.app.prefix COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix)
+add_test(NAME win32.app.display COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" display ${BALLASTRA_WINE_APP_LANES})
+add_test(NAME win32.app.prefix COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
 add_test(NAME win32.app.stop COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" stop)
 set_tests_properties(win32.app.display PROPERTIES FIXTURES_SETUP wine_app_display TIMEOUT 30)
 set_tests_properties(win32.app.prefix PROPERTIES FIXTURES_SETUP wine_app_prefix TIMEOUT 300)
 set_tests_properties(win32.app.stop PROPERTIES FIXTURES_CLEANUP "wine_app_display;wine_app_prefix")
 
-# ballastra_wine_gui_test(<suite> [SCREENSHOTS <dir>]): the test program's suite <suite> as win32.app.<suite>.
-function(ballastra_wine_gui_test suite)
-  cmake_parse_arguments(PARSE_ARGV 1 gui "" "SCREENSHOTS" "")
+# ballastra_wine_gui_test(<name> LANE <lane> FILTER <gtest filter> [PART <i> OF <n>] [SCREENSHOTS <dir>]):
+# the test program's tests that the filter selects (the i-th of n parts of them) as win32.app.<name>.
+function(ballastra_wine_gui_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 gui "" "LANE;FILTER;PART;OF;SCREENSHOTS" "")
   set(shots)
   if(gui_SCREENSHOTS)
     set(shots --shots "${gui_SCREENSHOTS}")
   endif()
-  add_test(NAME win32.app.${suite}
-    COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" run ${shots}
-            "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_app_tests.exe" "--gtest_filter=${suite}.*")
-  set_tests_properties(win32.app.${suite} PROPERTIES FIXTURES_REQUIRED "wine_app_display;wine_app_prefix"
-                       TIMEOUT 120)
+  set(environment)
+  if(DEFINED gui_PART)
+    set(environment "GTEST_TOTAL_SHARDS=${gui_OF};GTEST_SHARD_INDEX=${gui_PART}")
+  endif()
+  add_test(NAME win32.app.${name}
+    COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" run ${gui_LANE} ${shots}
+            "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_app_tests.exe" "--gtest_filter=${gui_FILTER}")
+  set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED "wine_app_display;wine_app_prefix"
+                       RESOURCE_LOCK wine_app_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}")
 endfunction()
 
-ballastra_wine_gui_test(StartUp)
-ballastra_wine_gui_test(MainWindow)
-ballastra_wine_gui_test(Saving)
-ballastra_wine_gui_test(WeightSettings)
-ballastra_wine_gui_test(AboutWindow)
-ballastra_wine_gui_test(Controls)
-ballastra_wine_gui_test(Dpi)
-ballastra_wine_gui_test(Screenshots SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")
+# About the same time in every lane.
+ballastra_wine_gui_test(MainWindow.0 LANE 0 FILTER "MainWindow.*" PART 0 OF 2)
+ballastra_wine_gui_test(MainWindow.1 LANE 1 FILTER "MainWindow.*" PART 1 OF 2)
+ballastra_wine_gui_test(Saving.0 LANE 2 FILTER "Saving.*" PART 0 OF 2)
+ballastra_wine_gui_test(Saving.1 LANE 3 FILTER "Saving.*" PART 1 OF 2)
+ballastra_wine_gui_test(WeightSettings.0 LANE 4 FILTER "WeightSettings.*" PART 0 OF 2)
+ballastra_wine_gui_test(WeightSettings.1 LANE 5 FILTER "WeightSettings.*" PART 1 OF 2)
+ballastra_wine_gui_test(StartUp LANE 3 FILTER "StartUp.*")
+ballastra_wine_gui_test(Controls LANE 5 FILTER "Controls.*")
+ballastra_wine_gui_test(AboutWindow LANE 0 FILTER "AboutWindow.*")
+ballastra_wine_gui_test(Dpi LANE 1 FILTER "Dpi.*")
+ballastra_wine_gui_test(Screenshots LANE 2 FILTER "Screenshots.*" SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")

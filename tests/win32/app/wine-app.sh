@@ -1,65 +1,97 @@
 #!/usr/bin/env bash
-# Runs the Windows program's GUI tests under Wine: one virtual display (Xvfb) per test run, one Wine prefix
-# with a virtual desktop for these tests, and Wine as the unprivileged user nobody when started as root,
-# because only then does Wine enforce the read-only attribute.
+# Runs the Windows program's GUI tests under Wine. The tests run in lanes that go side by side: each lane
+# has a virtual display (Xvfb, on a free display number) and a Wine prefix with a virtual desktop of its
+# own, so its wineserver and desktop serve only its own test programs, one at a time. Wine runs as the
+# unprivileged user nobody when started as root, because only then does it enforce the read-only attribute.
 #
-#   wine-app.sh STATE display                  start Xvfb on a free display; STATE/display names it
-#   wine-app.sh STATE prefix                   create the Wine prefix STATE/prefix once
-#   wine-app.sh STATE run [--shots DIR] PROGRAM [ARGS...]
-#                                              run a Windows program there; with --shots, the bitmaps it
-#                                              writes to %BALLASTRA_SCREENSHOTS% become DIR/*.png
-#   wine-app.sh STATE stop                     end Wine and Xvfb
+#   wine-app.sh STATE display LANES        start one Xvfb per lane
+#   wine-app.sh STATE prefix LANES         create the Wine prefix of each lane once (the first with wineboot,
+#                                          the others as copies of it that share its system DLLs)
+#   wine-app.sh STATE run LANE [--shots DIR] PROGRAM [ARGS...]
+#                                          run a Windows program in a lane (its Wine desktop first, when
+#                                          it is not up yet); with --shots, the bitmaps it writes to
+#                                          %BALLASTRA_SCREENSHOTS% become DIR/*.png
+#   wine-app.sh STATE stop                 end Wine and Xvfb in every lane
 set -euo pipefail
 state="$1"
 command="$2"
 shift 2
-wine_dir="$(dirname "$(command -v wine64 2>/dev/null || echo /usr/lib/wine/wine64)")"
-[ -x "$wine_dir/wine64" ] || wine_dir=/usr/lib/wine
+wine_dir=/usr/lib/wine
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 
-# Ends a Wine left from an earlier run, whose desktop may be on a display that is gone.
+# Ends the Wine of a lane, left from an earlier run whose display may be gone.
 end_wine() {
-  if [ -f "$state/prefix/system.reg" ]; then
-    "${as_user[@]}" env WINEPREFIX="$state/prefix" "$wine_dir/wineserver" -k 2>/dev/null || true
+  if [ -f "$1/prefix/system.reg" ]; then
+    "${as_user[@]}" env WINEPREFIX="$1/prefix" "$wine_dir/wineserver" -k 2>/dev/null || true
   fi
 }
 
 case "$command" in
 display)
-  mkdir -p "$state"
-  end_wine
-  rm -f "$state/display"
-  # Detached, so that the test that starts it can end; the display number arrives once it is ready.
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$state/display" </dev/null >/dev/null 2>&1 &
-  echo $! >"$state/xvfb.pid"
-  for _ in $(seq 100); do
-    [ -s "$state/display" ] && exit 0
-    sleep 0.05
+  for ((lane = 0; lane < $1; lane++)); do
+    dir="$state/lane$lane"
+    mkdir -p "$dir"
+    end_wine "$dir"
+    rm -f "$dir/display"
+    # Detached, so that the test that starts it can end; the display number arrives once it is ready.
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" </dev/null >/dev/null 2>&1 &
+    echo $! >"$dir/xvfb.pid"
   done
-  echo "Xvfb did not start" >&2
-  exit 1
+  for ((lane = 0; lane < $1; lane++)); do
+    for _ in $(seq 100); do
+      [ -s "$state/lane$lane/display" ] && continue 2
+      sleep 0.05
+    done
+    echo "Xvfb did not start" >&2
+    exit 1
+  done
   ;;
 prefix)
-  [ -f "$state/prefix/system.reg" ] && exit 0
-  rm -rf "$state/prefix" "$state/home"
-  mkdir -p "$state/prefix" "$state/home"
-  [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$state/prefix" "$state/home"
-  desktop="$state/home/desktop.reg"
-  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"="Default"\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"Default"="1280x1024"\n' >"$desktop"
-  chmod 644 "$desktop"
-  # A virtual desktop: without a window manager Wine waits on every window that hides or closes.
-  "${as_user[@]}" env HOME="$state/home" WINEPREFIX="$state/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-    "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
-  "${as_user[@]}" env HOME="$state/home" WINEPREFIX="$state/prefix" WINEDEBUG=-all \
-    "$wine_dir/wine64" regedit /S "Z:${desktop//\//\\}"
-  "${as_user[@]}" env HOME="$state/home" WINEPREFIX="$state/prefix" "$wine_dir/wineserver" -w
-  [ -f "$state/prefix/system.reg" ]
+  first="$state/lane0"
+  if [ ! -f "$first/prefix/system.reg" ]; then
+    rm -rf "$first/prefix" "$first/home"
+    mkdir -p "$first/prefix" "$first/home"
+    [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$first/prefix" "$first/home"
+    desktop="$first/home/desktop.reg"
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"="Default"\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"Default"="1280x1024"\n' >"$desktop"
+    chmod 644 "$desktop"
+    # A virtual desktop: without a window manager Wine waits on every window that hides or closes.
+    wine=("${as_user[@]}" env HOME="$first/home" WINEPREFIX="$first/prefix" WINEDEBUG=-all)
+    "${wine[@]}" WINEDLLOVERRIDES="mscoree,mshtml=" "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
+    "${wine[@]}" "$wine_dir/wine64" regedit /S "Z:${desktop//\//\\}"
+    "${wine[@]}" "$wine_dir/wineserver" -w
+    [ -f "$first/prefix/system.reg" ]
+  fi
+  for ((lane = 1; lane < $1; lane++)); do
+    dir="$state/lane$lane"
+    [ -f "$dir/prefix/system.reg" ] && continue
+    rm -rf "$dir/prefix" "$dir/home"
+    mkdir -p "$dir/prefix"
+    # Wine writes the registry files in place, so each lane has its own; the system DLLs (most of the
+    # prefix) are only read, so the lanes share them as hard links.
+    tar -C "$first/prefix" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$dir/prefix" -xpf -
+    cp -al "$first/prefix/drive_c/windows/system32" "$dir/prefix/drive_c/windows/"
+    cp -a "$first/home" "$dir/home"
+  done
   ;;
 run)
+  dir="$state/lane$1"
+  shift
+  display=":$(cat "$dir/display")"
+  wine=("${as_user[@]}" env DISPLAY="$display" HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all)
+  # The desktop first, on its own: a program that starts together with its desktop can lose the race for
+  # the desktop's X window (BadWindow). It stays until the lane is stopped.
+  if ! xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop"; then
+    setsid "${wine[@]}" "$wine_dir/wine64" explorer /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
+    for _ in $(seq 600); do
+      xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
+      sleep 0.05
+    done
+  fi
   shots=""
   if [ "${1:-}" = "--shots" ]; then
     shots="$2"
@@ -69,8 +101,7 @@ run)
   chmod 777 "$bitmaps"
   trap 'rm -rf "$bitmaps"' EXIT
   status=0
-  "${as_user[@]}" env DISPLAY=":$(cat "$state/display")" HOME="$state/home" WINEPREFIX="$state/prefix" \
-    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" BALLASTRA_SCREENSHOTS="Z:${bitmaps//\//\\}" \
+  "${wine[@]}" WINEDLLOVERRIDES="mscoree,mshtml=" BALLASTRA_SCREENSHOTS="Z:${bitmaps//\//\\}" \
     "$wine_dir/wine64" "$@" || status=$?
   if [ -n "$shots" ]; then
     mkdir -p "$shots"
@@ -82,11 +113,14 @@ run)
   exit $status
   ;;
 stop)
-  end_wine
-  if [ -f "$state/xvfb.pid" ]; then
-    kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
-    rm -f "$state/xvfb.pid" "$state/display"
-  fi
+  for dir in "$state"/lane*; do
+    [ -d "$dir" ] || continue
+    end_wine "$dir"
+    if [ -f "$dir/xvfb.pid" ]; then
+      kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+      rm -f "$dir/xvfb.pid" "$dir/display"
+    fi
+  done
   ;;
 *)
   echo "usage: wine-app.sh STATE display|prefix|run|stop ..." >&2
