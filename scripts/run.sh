@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the kit and starts Ballastra in a scratch copy of the sample Karvell folder.
-# On a desktop the window opens. Without a display it runs on a virtual one (Xvfb), passes the start
-# screen, and saves screenshots of the start screen and of the main window.
+# Builds the kit and starts Ballastra in a scratch copy of the sample Karvell folder, then the Windows
+# program Ballastra.exe under Wine in another scratch copy.
+# On a desktop the windows open, one program after the other. Without a display each runs on a virtual one
+# (Xvfb), passes the start screen, and screenshots of the start screen and of the main window are saved.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/setup.sh"
@@ -12,9 +13,48 @@ cp -r "$root/examples/Karvell/." "$aircraft/"
 echo "Kit: $kit"
 echo "Aircraft folder (scratch copy of examples/Karvell): $aircraft"
 
+# Ballastra.exe under Wine: a scratch copy of the sample folder, a Wine prefix of its own (created once, with a
+# virtual desktop), the program's pictures taken by a small Windows helper that waits for each window.
+run_windows_program() {
+  local wine_dir=/usr/lib/wine
+  local prefix="$root/build/wine-run"
+  local folder
+  folder="$(mktemp -d /tmp/ballastra-karvell-windows.XXXXXX)"
+  cp -r "$root/examples/Karvell/." "$folder/"
+  echo "Ballastra.exe under Wine in a scratch copy of examples/Karvell: $folder"
+  export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$prefix/system.reg" ]; then
+    echo "Creating the Wine prefix $prefix (once)"
+    cmake -DWINE64="$wine_dir/wine64" -DWINESERVER="$wine_dir/wineserver" -DPREFIX="$prefix" \
+      -P "$root/tests/win32/CreateWinePrefix.cmake"
+  fi
+  "$wine_dir/wineserver" -k 2>/dev/null || true
+  if [ -n "${1:-}" ]; then
+    local shots="$1" bitmaps helper="$root/build/ballastra/win32/tests/window_shot.exe"
+    bitmaps="$(mktemp -d /tmp/ballastra-shots.XXXXXX)"
+    sed -i 's/^start_screen_delay=.*/start_screen_delay=2000\r/' "$folder/Ballastra.cfg"
+    (cd "$folder" && exec "$wine_dir/wine64" "$kit/Ballastra.exe") &
+    local program=$!
+    "$wine_dir/wine64" "$helper" "BALLASTRA" "Z:${bitmaps//\//\\}\\start-screen.bmp"
+    "$wine_dir/wine64" "$helper" "BALLASTRA version1.1 [Karvell]" "Z:${bitmaps//\//\\}\\main-window.bmp" --close
+    wait "$program" || true
+    mkdir -p "$shots"
+    convert "$bitmaps/start-screen.bmp" "$shots/start-screen.png"
+    convert "$bitmaps/main-window.bmp" "$shots/main-window.png"
+    rm -rf "$bitmaps"
+    echo "Screenshots of Ballastra.exe:"
+    echo "  $shots/start-screen.png"
+    echo "  $shots/main-window.png"
+  else
+    (cd "$folder" && "$wine_dir/wine64" "$kit/Ballastra.exe") || true
+  fi
+  "$wine_dir/wineserver" -k 2>/dev/null || true
+}
+
 if [ -n "${DISPLAY:-}" ]; then
-  cd "$aircraft"
-  exec "$kit/Ballastra"
+  (cd "$aircraft" && "$kit/Ballastra") || true
+  run_windows_program
+  exit 0
 fi
 
 echo "No display: running Ballastra on a virtual display (Xvfb) and taking screenshots."
@@ -41,3 +81,14 @@ wait "$app" 2>/dev/null || true
 echo "Screenshots:"
 echo "  $shots/start-screen.png"
 echo "  $shots/main-window.png"
+
+# The Windows program on a virtual display of its own, as large as Wine's virtual desktop.
+echo "Running Ballastra.exe under Wine on a virtual display (Xvfb) and taking screenshots."
+(
+  display_file="$(mktemp /tmp/ballastra-display.XXXXXX)"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" </dev/null >/dev/null 2>&1 &
+  windows_xvfb=$!
+  trap 'kill "$windows_xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+  DISPLAY=":$(cat "$display_file")" run_windows_program "$shots/exe"
+)
