@@ -28,9 +28,8 @@ cp -r "$root/examples/Karvell/." "$folder/"
 sed -i 's/^start_screen_delay=.*/start_screen_delay=1\r/' "$folder/Ballastra.cfg"
 cd "$folder"
 
-# A warm Wine: the server stays, the desktop is up before the first run.
-"$wine_dir/wineserver" -p
-setsid "$wine_dir/wine64" explorer /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
+# A warm Wine: the desktop is up before the first run and stays open between runs.
+setsid "$wine_dir/wine64" "$root/build/ballastra/win32/tests/keep_desktop.exe" </dev/null >/dev/null 2>&1 &
 for _ in $(seq 600); do
   xwininfo -root -tree 2>/dev/null | grep -q "Wine desktop" && break
   sleep 0.05

@@ -8,9 +8,10 @@
 #   wine-app.sh STATE prefix LANES         create the Wine prefix of each lane once (the first with wineboot,
 #                                          the others as copies of it that share its system DLLs)
 #   wine-app.sh STATE run LANE [--shots DIR] PROGRAM [ARGS...]
-#                                          run a Windows program in a lane (its Wine desktop first, when
-#                                          it is not up yet); with --shots, the bitmaps it writes to
-#                                          %BALLASTRA_SCREENSHOTS% become DIR/*.png
+#                                          run a Windows program in a lane (its Wine desktop first, held
+#                                          open by keep_desktop.exe beside PROGRAM, when it is not up yet);
+#                                          with --shots, the bitmaps it writes to %BALLASTRA_SCREENSHOTS%
+#                                          become DIR/*.png
 #   wine-app.sh STATE stop                 end Wine and Xvfb in every lane
 set -euo pipefail
 state="$1"
@@ -81,21 +82,21 @@ prefix)
 run)
   dir="$state/lane$1"
   shift
-  display=":$(cat "$dir/display")"
-  wine=("${as_user[@]}" env DISPLAY="$display" HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all)
-  # The desktop first, on its own: a program that starts together with its desktop can lose the race for
-  # the desktop's X window (BadWindow). It stays until the lane is stopped.
-  if ! xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop"; then
-    setsid "${wine[@]}" "$wine_dir/wine64" explorer /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
-    for _ in $(seq 600); do
-      xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
-      sleep 0.05
-    done
-  fi
   shots=""
   if [ "${1:-}" = "--shots" ]; then
     shots="$2"
     shift 2
+  fi
+  display=":$(cat "$dir/display")"
+  wine=("${as_user[@]}" env DISPLAY="$display" HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all)
+  # The desktop first, on its own and held open until the lane stops: a program that starts while its
+  # desktop is being made or closed can lose the race for the desktop's X window (BadWindow).
+  if ! xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop"; then
+    setsid "${wine[@]}" "$wine_dir/wine64" "$(dirname "$1")/keep_desktop.exe" </dev/null >/dev/null 2>&1 &
+    for _ in $(seq 600); do
+      xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
+      sleep 0.05
+    done
   fi
   bitmaps="$(mktemp -d "${TMPDIR:-/tmp}/ballastra-shots.XXXXXX")"
   chmod 777 "$bitmaps"
@@ -115,12 +116,15 @@ run)
 stop)
   for dir in "$state"/lane*; do
     [ -d "$dir" ] || continue
-    end_wine "$dir"
-    if [ -f "$dir/xvfb.pid" ]; then
-      kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-      rm -f "$dir/xvfb.pid" "$dir/display"
-    fi
+    (
+      end_wine "$dir"
+      if [ -f "$dir/xvfb.pid" ]; then
+        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+        rm -f "$dir/xvfb.pid" "$dir/display"
+      fi
+    ) &
   done
+  wait
   ;;
 *)
   echo "usage: wine-app.sh STATE display|prefix|run|stop ..." >&2
