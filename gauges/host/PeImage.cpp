@@ -113,7 +113,9 @@ void PeImage::Load(const std::vector<uint8_t>& file, const Mapping& mapping, std
         Fail("cannot map " + std::to_string(size_) + " bytes at the wanted base");
     base_ = static_cast<uint8_t*>(mapped);
     const auto mapped_at = reinterpret_cast<uintptr_t>(base_);
-    load_address_ = mapping.in_process ? static_cast<uint32_t>(mapped_at) : mapping.load_address;
+    load_address_ = mapping.in_process                       ? static_cast<uint32_t>(mapped_at)
+                    : mapping.load_address == kPreferredBase ? preferred_base_
+                                                             : mapping.load_address;
 
     if (mapping.in_process && mapping.placement == Placement::Relocated && mapped_at == preferred_base_)
         Fail("the system chose the preferred base for a relocated mapping");
