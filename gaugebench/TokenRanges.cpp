@@ -37,7 +37,7 @@ std::optional<TokenRange> SliderRange(gauge_host::PanelHost& host, const gauge_h
     const gauge_host::Dib& bitmap = host.Bitmap(header.ResourceId);
     const int32_t x = header.Position.X - header.Offset.X, y = header.Position.Y - header.Offset.Y;
     gauge::Box bounds{0, 0, gauge.Width(), gauge.Height()};
-    if (const auto* area = gauge_host::AreaAt(gauge.MouseAreas(), x, y, ~0u))
+    if (const auto* area = gauge_host::AreaAt(gauge.MouseAreas(), x + bitmap.width / 2, y + bitmap.height / 2, ~0u))
         bounds = area->box;
     const double end = binding == 0
                            ? SliderEnd(record.HorizontalScale, x, x + bitmap.width, bounds.X, bounds.X + bounds.Width)

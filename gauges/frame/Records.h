@@ -24,6 +24,12 @@
 namespace gauge {
 template <class T>
 using Address = T*;
+// The 32-bit number of an address.
+template <class T>
+uint32_t address_value(T* address)
+{
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(address));
+}
 }  // namespace gauge
 
 #else
@@ -38,6 +44,11 @@ struct Address {
     uint32_t Value;
     bool operator==(const Address&) const = default;
 };
+template <class T>
+uint32_t address_value(Address<T> address)
+{
+    return address.Value;
+}
 }  // namespace gauge
 
 #endif

@@ -34,7 +34,7 @@ public:
 class Machine {
 public:
     // Instructions a single call into the module may run, its calls back into the module included.
-    static constexpr uint64_t kInstructionBudget = 10'000'000;
+    static constexpr uint64_t kInstructionBudget = 1'000'000;
 
     // The host's blocks, above any image a module is linked for.
     static constexpr uint32_t kHostCode = 0x7F000000;
