@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev           # tests and benchmarks
   g++-mingw-w64-i686 binutils-mingw-w64-i686   # panel gauge modules
   gcc-multilib g++-multilib qemu-user     # the 32-bit module loader the gauge tests use
+  libunicorn-dev                          # gaugebench: the gauge modules' code emulated on any host
   xvfb x11-apps x11-utils imagemagick     # a virtual display for the run command
 )
 
