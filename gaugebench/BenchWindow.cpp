@@ -53,7 +53,7 @@ BenchWindow::BenchWindow(QWidget* parent)
     auto* gauges = new QGroupBox("Gauges");
     auto* gauges_layout = new QVBoxLayout(gauges);
     gauges_layout->addWidget(gauge_list_);
-    gauge_list_->setMaximumWidth(220);
+    gauge_list_->setMaximumWidth(180);
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(view_);
