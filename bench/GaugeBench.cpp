@@ -79,8 +79,8 @@ BENCHMARK(BM_LoadToFirstPng)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // One module up to its first gauge's Install, for the callback benchmarks.
 struct Running {
     explicit Running(int index)
-        : host(Module(index))
-        , gauge(*host.Gauges().front())
+        : host(Module(index)),
+          gauge(*host.Gauges().front())
     {
         gauge.Start();
     }
@@ -95,8 +95,8 @@ void BM_ValueCallback(benchmark::State& state)
     const gauge_host::Binding binding = running.gauge.Elements().at(1).Bindings().at(0);
     double value = 0.0;
     for (auto _ : state) {
-        running.host.machine().Write(binding.variable + offsetof(gauge::TokenVariable, Value), value);
-        benchmark::DoNotOptimize(running.host.machine().CallDouble(binding.callback, {binding.variable}));
+        running.host.Emulator().Write(binding.variable + offsetof(gauge::TokenVariable, Value), value);
+        benchmark::DoNotOptimize(running.host.Emulator().CallDouble(binding.callback, {binding.variable}));
         value += 37.0;
     }
     state.SetLabel(kModules[state.range(0)]);
@@ -111,7 +111,7 @@ void BM_StringCallback(benchmark::State& state)
     double value = -0.5;
     for (auto _ : state) {
         const auto bits = std::bit_cast<uint64_t>(value);
-        benchmark::DoNotOptimize(running.host.machine().CallDouble(
+        benchmark::DoNotOptimize(running.host.Emulator().CallDouble(
             record.Callback.Value, {static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32)}));
         value += 0.001;
     }

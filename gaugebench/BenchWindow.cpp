@@ -102,11 +102,11 @@ BenchWindow::BenchWindow(QWidget* parent)
     connect(gauge_list_, &QListWidget::currentRowChanged, this, &BenchWindow::ShowGauge);
     connect(zoom_, &QSpinBox::valueChanged, view_, &GaugeView::SetZoom);
     connect(clear, &QPushButton::clicked, log_, &QPlainTextEdit::clear);
-    connect(view_, &GaugeView::pointerMoved, this, &BenchWindow::PointerMoved);
-    connect(view_, &GaugeView::pointerLeft, pointer_, &QLabel::clear);
-    connect(view_, &GaugeView::pressed, this, &BenchWindow::Pressed);
-    connect(view_, &GaugeView::dragged, this, &BenchWindow::Dragged);
-    connect(view_, &GaugeView::released, this, &BenchWindow::Released);
+    connect(view_, &GaugeView::PointerMoved, this, &BenchWindow::PointerMoved);
+    connect(view_, &GaugeView::PointerLeft, pointer_, &QLabel::clear);
+    connect(view_, &GaugeView::Pressed, this, &BenchWindow::Pressed);
+    connect(view_, &GaugeView::Dragged, this, &BenchWindow::Dragged);
+    connect(view_, &GaugeView::Released, this, &BenchWindow::Released);
 }
 
 BenchWindow::~BenchWindow() = default;
@@ -170,7 +170,7 @@ void BenchWindow::ShowGauge(int row)
         }
         for (uint32_t token : gauge_->TokensRead()) {
             auto* control = new TokenControl(token, RangeOfToken(*host_, *gauge_, token), gauge_->Token(token));
-            connect(control, &TokenControl::valueChanged, this, &BenchWindow::SetToken);
+            connect(control, &TokenControl::ValueChanged, this, &BenchWindow::SetToken);
             tokens_layout_->addWidget(control);
             controls_.push_back(control);
         }

@@ -54,9 +54,9 @@ QPoint GaugeView::Pixel(const QPointF& position) const
 void GaugeView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pixel = Pixel(event->position());
-    emit pointerMoved(pixel);
+    emit PointerMoved(pixel);
     if (held_)
-        emit dragged(pixel);
+        emit Dragged(pixel);
 }
 
 void GaugeView::mousePressEvent(QMouseEvent* event)
@@ -64,7 +64,7 @@ void GaugeView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     held_ = true;
-    emit pressed(Pixel(event->position()));
+    emit Pressed(Pixel(event->position()));
 }
 
 void GaugeView::mouseReleaseEvent(QMouseEvent* event)
@@ -72,12 +72,12 @@ void GaugeView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !held_)
         return;
     held_ = false;
-    emit released();
+    emit Released();
 }
 
 void GaugeView::leaveEvent(QEvent*)
 {
-    emit pointerLeft();
+    emit PointerLeft();
 }
 
 }  // namespace gaugebench

@@ -20,11 +20,11 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void pointerMoved(QPoint pixel);  // in background pixels
-    void pointerLeft();
-    void pressed(QPoint pixel);
-    void dragged(QPoint pixel);  // a move with the button held
-    void released();
+    void PointerMoved(QPoint pixel);  // in background pixels
+    void PointerLeft();
+    void Pressed(QPoint pixel);
+    void Dragged(QPoint pixel);  // a move with the button held
+    void Released();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

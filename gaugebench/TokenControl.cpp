@@ -63,14 +63,14 @@ void TokenControl::SliderMoved(int position)
     const double value = range_.low + (range_.high - range_.low) * position / slider_->maximum();
     const QSignalBlocker blocker(number_);
     number_->setValue(value);
-    emit valueChanged(token_, number_->value());
+    emit ValueChanged(token_, number_->value());
 }
 
 void TokenControl::NumberChanged(double value)
 {
     const QSignalBlocker blocker(slider_);
     slider_->setValue(Position(value));
-    emit valueChanged(token_, value);
+    emit ValueChanged(token_, value);
 }
 
 }  // namespace gaugebench

@@ -21,7 +21,7 @@ public:
 
 signals:
     // The user set a new value.
-    void valueChanged(uint32_t token, double value);
+    void ValueChanged(uint32_t token, double value);
 
 private:
     void SliderMoved(int position);

@@ -51,8 +51,8 @@ std::optional<TokenRange> SliderRange(gauge_host::PanelHost& host, const gauge_h
 double StringResult(gauge_host::PanelHost& host, const gauge::StringElement& record, double value)
 {
     const auto bits = std::bit_cast<uint64_t>(value);
-    return host.machine().CallDouble(record.Callback.Value,
-                                     {static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32)});
+    return host.Emulator().CallDouble(record.Callback.Value,
+                                      {static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32)});
 }
 
 // The edge between `inside` (result differs from `saturated`) and `outside` (result equals it).

@@ -28,16 +28,16 @@ uint32_t High(double value)
 Gauge::Gauge(PanelHost& host, uint32_t header)
     : host_(host),
       header_(header),
-      record_(host.machine().Read<gauge::GaugeHeader>(header)),
-      name_(host.machine().ReadString(record_.Name.Value, kLongestName))
+      record_(host.Emulator().Read<gauge::GaugeHeader>(header)),
+      name_(host.Emulator().ReadString(record_.Name.Value, kLongestName))
 {
     if (record_.Elements.Value != 0)
-        background_ = host.machine().Read<uint32_t>(record_.Elements.Value);
+        background_ = host.Emulator().Read<uint32_t>(record_.Elements.Value);
 }
 
 void Gauge::Start()
 {
-    Machine& machine = host_.machine();
+    Machine& machine = host_.Emulator();
     if (record_.Query.Value)
         machine.CallWord(record_.Query.Value, {});
     if (record_.Install.Value)
@@ -48,7 +48,7 @@ void Gauge::Start()
 
 void Gauge::Redraw()
 {
-    Machine& machine = host_.machine();
+    Machine& machine = host_.Emulator();
     if (record_.Update.Value)
         machine.CallWord(record_.Update.Value, {});
     if (record_.Generate.Value)
@@ -60,14 +60,14 @@ void Gauge::Redraw()
 void Gauge::Kill()
 {
     if (record_.Kill.Value)
-        host_.machine().CallWord(record_.Kill.Value, {});
+        host_.Emulator().CallWord(record_.Kill.Value, {});
 }
 
 // Reads the element tree, loads every bitmap it names and hangs the host's records on it: the
 // bitmap's size record on each static image, a text buffer on each string.
 void Gauge::InstallElements()
 {
-    Machine& machine = host_.machine();
+    Machine& machine = host_.Emulator();
     std::vector<Element> elements = ReadElements(machine, record_.Elements.Value);
     if (elements.empty() || elements.front().Header().Kind != gauge::kStaticImage)
         throw ModuleFault("gauge \"" + name_ + "\" has no background image as its first element");
@@ -98,13 +98,13 @@ void Gauge::StoreTokens(const Element& element)
 {
     for (const Binding& binding : element.Bindings())
         if (binding.token != 0)
-            host_.machine().Write(binding.variable + offsetof(gauge::TokenVariable, Value),
-                                  TokenBits(binding.token, Token(binding.token)));
+            host_.Emulator().Write(binding.variable + offsetof(gauge::TokenVariable, Value),
+                                   TokenBits(binding.token, Token(binding.token)));
 }
 
 double Gauge::DrawnValue(const Binding& binding)
 {
-    Machine& machine = host_.machine();
+    Machine& machine = host_.Emulator();
     if (binding.callback)
         return machine.CallDouble(binding.callback, {binding.variable});
     const auto bits = machine.Read<uint64_t>(binding.variable + offsetof(gauge::TokenVariable, Value));
@@ -115,7 +115,7 @@ double Gauge::DrawnValue(const Binding& binding)
 // the host draws.
 void Gauge::UpdateElements()
 {
-    Machine& machine = host_.machine();
+    Machine& machine = host_.Emulator();
     for (Element& element : elements_) {
         StoreTokens(element);
         const std::vector<Binding> bindings = element.Bindings();
@@ -150,10 +150,10 @@ void Gauge::UpdateElements()
 
 void Gauge::InstallMouseAreas(uint32_t list)
 {
-    areas_ = ReadMouseList(host_.machine(), list);
+    areas_ = ReadMouseList(host_.Emulator(), list);
     mouse_list_ = list;
     if (!pointer_)
-        pointer_ = host_.machine().Allocate(sizeof(gauge::Point));
+        pointer_ = host_.Emulator().Allocate(sizeof(gauge::Point));
 }
 
 std::vector<uint32_t> Gauge::TokensRead() const
@@ -184,8 +184,8 @@ void Gauge::Trigger(const MouseAreaEntry& area, uint32_t flag, int32_t x, int32_
     if (area.record.KeyEvent)
         host_.key_events_.push_back({area.record.KeyEvent, 0});
     if (area.record.Callback.Value) {
-        host_.machine().Write(pointer_, gauge::Point{x, y});
-        host_.machine().CallWord(area.record.Callback.Value, {pointer_, flag});
+        host_.Emulator().Write(pointer_, gauge::Point{x, y});
+        host_.Emulator().CallWord(area.record.Callback.Value, {pointer_, flag});
     }
 }
 

@@ -24,22 +24,22 @@ std::string Sprintf(Machine& machine, const Machine::Arguments& args)
             out += format[i];
             continue;
         }
-        std::string spec = "%";
+        std::string directive = "%";
         size_t j = i + 1;
         while (j < format.size() && std::strchr("-+ #0", format[j]))
-            spec += format[j++];
+            directive += format[j++];
         const auto number = [&] {
             if (j < format.size() && format[j] == '*') {
                 ++j;
-                spec += std::to_string(static_cast<int32_t>(args.Word(next++)));
+                directive += std::to_string(static_cast<int32_t>(args.Word(next++)));
                 return;
             }
             while (j < format.size() && format[j] >= '0' && format[j] <= '9')
-                spec += format[j++];
+                directive += format[j++];
         };
         number();
         if (j < format.size() && format[j] == '.') {
-            spec += format[j++];
+            directive += format[j++];
             number();
         }
         if (format.compare(j, 3, "I32") == 0)
@@ -58,15 +58,15 @@ std::string Sprintf(Machine& machine, const Machine::Arguments& args)
         }
         if (std::strchr("diuxXoc", conversion)) {
             const uint32_t word = args.Word(next++);
-            spec += conversion;
+            directive += conversion;
             if (conversion == 'd' || conversion == 'i' || conversion == 'c')
-                std::snprintf(text, sizeof text, spec.c_str(), static_cast<int32_t>(word));
+                std::snprintf(text, sizeof text, directive.c_str(), static_cast<int32_t>(word));
             else
-                std::snprintf(text, sizeof text, spec.c_str(), word);
+                std::snprintf(text, sizeof text, directive.c_str(), word);
         } else if (conversion == 's') {
             const std::string argument = machine.ReadString(args.Word(next++), kLongestText);
-            spec += 's';
-            std::snprintf(text, sizeof text, spec.c_str(), argument.c_str());
+            directive += 's';
+            std::snprintf(text, sizeof text, directive.c_str(), argument.c_str());
         } else {
             throw ModuleFault(std::string("sprintf with the conversion %") + conversion
                               + ", which the host does not format");

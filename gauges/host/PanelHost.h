@@ -102,7 +102,7 @@ public:
     PanelHost(const PanelHost&) = delete;
     PanelHost& operator=(const PanelHost&) = delete;
 
-    Machine& machine() { return machine_; }
+    Machine& Emulator() { return machine_; }
     const PeImage& Image() const { return *image_; }
 
     // The module's gauges in the order of Linkage.

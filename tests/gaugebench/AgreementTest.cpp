@@ -15,26 +15,26 @@ class EmulatedHost : public gauge_sweep::SweepHost {
 public:
     explicit EmulatedHost(gauge_host::PanelHost& host)
         : host_(host),
-          scratch_(host.machine().Allocate(sizeof(gauge::Point)))
+          scratch_(host.Emulator().Allocate(sizeof(gauge::Point)))
     {}
-    void Read(uint32_t address, void* out, uint32_t size) override { host_.machine().Read(address, out, size); }
+    void Read(uint32_t address, void* out, uint32_t size) override { host_.Emulator().Read(address, out, size); }
     void Write(uint32_t address, const void* data, uint32_t size) override
     {
-        host_.machine().Write(address, data, size);
+        host_.Emulator().Write(address, data, size);
     }
     double CallValue(uint32_t callback, uint32_t variable) override
     {
-        return host_.machine().CallDouble(callback, {variable});
+        return host_.Emulator().CallDouble(callback, {variable});
     }
     double CallString(uint32_t callback, double value) override
     {
         uint32_t words[2];
         std::memcpy(words, &value, sizeof words);
-        return host_.machine().CallDouble(callback, {words[0], words[1]});
+        return host_.Emulator().CallDouble(callback, {words[0], words[1]});
     }
     uint32_t CallMouse(uint32_t callback, uint32_t pointer, uint32_t flags) override
     {
-        return host_.machine().CallWord(callback, {pointer, flags});
+        return host_.Emulator().CallWord(callback, {pointer, flags});
     }
     uint32_t Scratch() override { return scratch_; }
     std::vector<std::pair<uint32_t, int32_t>> TakeKeyEvents() override
