@@ -111,8 +111,17 @@ BenchWindow::BenchWindow(QWidget* parent)
 
 BenchWindow::~BenchWindow() = default;
 
-void BenchWindow::CloseModule()
+void BenchWindow::CloseModule(bool kill)
 {
+    QString fault;
+    for (gauge_host::Gauge* gauge : kill ? started_ : std::vector<gauge_host::Gauge*>{}) {
+        try {
+            gauge->Kill();
+        } catch (const std::exception& error) {
+            fault = QString::fromStdString(error.what());
+            break;
+        }
+    }
     gauge_list_->blockSignals(true);
     gauge_list_->clear();
     gauge_list_->blockSignals(false);
@@ -125,12 +134,16 @@ void BenchWindow::CloseModule()
     host_.reset();
     drawn_ = QImage();
     view_->SetImage(drawn_);
+    if (!fault.isEmpty()) {
+        error_->setText("The module faulted while it was closed: " + fault);
+        error_->show();
+    }
 }
 
 bool BenchWindow::OpenModule(const QString& path)
 {
-    CloseModule();
     error_->hide();
+    CloseModule(true);
     try {
         host_ = std::make_unique<gauge_host::PanelHost>(path.toStdString());
     } catch (const std::exception& error) {
@@ -261,7 +274,7 @@ void BenchWindow::Released()
 void BenchWindow::Fail(const QString& what)
 {
     const bool faulted = host_ != nullptr;
-    CloseModule();
+    CloseModule(false);
     error_->setText((faulted ? "The module faulted and was closed: " : "Cannot open the module: ") + what);
     error_->show();
     setWindowTitle("gaugebench");

@@ -59,7 +59,8 @@ private:
     void Redraw();
     // Reports `what` and closes the module: a module that faulted runs no further.
     void Fail(const QString& what);
-    void CloseModule();
+    // Closes the module, first running Kill on every gauge started when `kill` is set.
+    void CloseModule(bool kill);
 
     std::unique_ptr<gauge_host::PanelHost> host_;
     gauge_host::Gauge* gauge_ = nullptr;

@@ -233,7 +233,6 @@ uint32_t Machine::Run(uint32_t function, std::initializer_list<uint32_t> words, 
 void Machine::CodeHook(uc_struct*, uint64_t address, uint32_t, void* self)
 {
     auto& machine = *static_cast<Machine*>(self);
-    ++machine.instructions_run_;
     if (machine.budget_left_-- == 0) {
         machine.pending_ =
             std::make_exception_ptr(ModuleFault("the module ran more than " + std::to_string(kInstructionBudget)

@@ -106,9 +106,6 @@ public:
     uint32_t CallWord(uint32_t function, std::initializer_list<uint32_t> words);
     double CallDouble(uint32_t function, std::initializer_list<uint32_t> words);
 
-    // Instructions run by every call so far.
-    uint64_t InstructionsRun() const { return instructions_run_; }
-
 private:
     struct Thunk {
         std::string name;
@@ -132,7 +129,6 @@ private:
     uint64_t budget_left_ = 0;    // for the outermost call and all within it
     std::exception_ptr pending_;  // a fault raised inside a hook, thrown once the run stops
     std::string memory_fault_;
-    uint64_t instructions_run_ = 0;
 };
 
 }  // namespace gauge_host

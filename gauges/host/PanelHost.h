@@ -47,9 +47,8 @@ public:
     const std::vector<Element>& Elements() const { return elements_; }
     int32_t Width() const { return size_.Width; }
     int32_t Height() const { return size_.Height; }
-    // Known from Install on: the mouse list, and whether it is registered.
+    // Known from Install on: the mouse list.
     const std::vector<MouseAreaEntry>& MouseAreas() const { return areas_; }
-    bool MouseRegistered() const { return registered_; }
 
     // Every token variable the elements read, in the order of first use.
     std::vector<uint32_t> TokensRead() const;
