@@ -3,10 +3,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace gaugebench {

@@ -240,7 +240,9 @@ void Machine::CodeHook(uc_struct*, uint64_t address, uint32_t, void* self)
         uc_emu_stop(machine.engine_);
         return;
     }
-    if (address >= kHostCode && address < kHostCode + kCodeSize && address != kReturnDouble)
+    // The return stubs are the host's own; anything else in its code page is a host function.
+    const bool stub = address == kReturn || address == kReturnDouble || address == kReturnDoubleStop;
+    if (address >= kHostCode && address < kHostCode + kCodeSize && !stub)
         machine.OnThunk(static_cast<uint32_t>(address));
 }
 
