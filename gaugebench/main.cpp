@@ -26,6 +26,11 @@ int main(int argc, char** argv)
         std::cerr << gaugebench::Usage();
         return gaugebench::kUsage;
     }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::cerr << "gaugebench: no display for the window; `info` and `render` need none\n" << gaugebench::Usage();
+        return gaugebench::kUsage;
+    }
     QApplication app(argc, argv);
     gaugebench::BenchWindow window;
     window.show();
