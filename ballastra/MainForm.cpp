@@ -378,8 +378,7 @@ void TForm1::FormShow()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     try {
-        core::CloseMainWindow(State, prompts_, *SpinEdit1, *SpinEdit2);
-        event->accept();
+        event->setAccepted(core::CloseMainWindow(State, prompts_, *SpinEdit1, *SpinEdit2));
     } catch (const std::exception& error) {
         controls::ShowException(error);
         event->ignore();

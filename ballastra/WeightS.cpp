@@ -53,17 +53,17 @@ TForm5::TForm5(QWidget* parent)
     UseDesignedFont(this);
 
     Bevel3 = MakeLine(this, "Bevel3", 8);
-    Label1 = NewLabel(this, "Label1", QStringLiteral("Aircraft Empty Weight:"), 16, 24, 125);
+    Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kEmptyWeightCaption), 16, 24, 125);
     SpinEdit1 = MakeField(this, "SpinEdit1", 16, 5);
     Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kUnchangedWeightText), 232, 24, 95);
-    Label2 = NewLabel(this, "Label2", QStringLiteral("Maximum Takeoff Weight:"), 16, 56, 125);
+    Label2 = NewLabel(this, "Label2", QString::fromUtf8(core::kMaxTakeOffWeightCaption), 16, 56, 125);
     SpinEdit2 = MakeField(this, "SpinEdit2", 48, 0);
     Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kUnchangedWeightText), 232, 56, 95);
     Bevel2 = MakeLine(this, "Bevel2", 80);
-    Label3 = NewLabel(this, "Label3", QStringLiteral("Maximum Passengers:"), 16, 96, 125);
+    Label3 = NewLabel(this, "Label3", QString::fromUtf8(core::kSeatsCaption), 16, 96, 125);
     SpinEdit4 = MakeField(this, "SpinEdit4", 88, 5);
     Label9 = NewLabel(this, "Label9", QString::fromUtf8(core::kUnchangedWeightText), 232, 96, 95);
-    Label4 = NewLabel(this, "Label4", QStringLiteral("Maximum Fuel Weight:"), 16, 128, 125);
+    Label4 = NewLabel(this, "Label4", QString::fromUtf8(core::kFuelCapacityCaption), 16, 128, 125);
     SpinEdit5 = MakeField(this, "SpinEdit5", 120, 5);
     Label10 = NewLabel(this, "Label10", QString::fromUtf8(core::kUnchangedWeightText), 232, 128, 95);
     Bevel1 = MakeLine(this, "Bevel1", 152);

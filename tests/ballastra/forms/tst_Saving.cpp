@@ -148,18 +148,21 @@ void Saving::closingAsksOnlyAfterAChange_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("closes");
     QTest::newRow("right after start-up") << ""
-                                          << "" << false << false;
+                                          << "" << false << false << true;
     QTest::newRow("change, then yes") << "change"
-                                      << "&Yes" << true << true;
+                                      << "&Yes" << true << true << true;
     QTest::newRow("change, then no") << "change"
-                                     << "&No" << true << false;
+                                     << "&No" << true << false << true;
     QTest::newRow("change, then cancel") << "change"
-                                         << "Cancel" << true << false;
+                                         << "Cancel" << true << false << false;
+    QTest::newRow("change, then closing the box") << "change"
+                                                  << "" << true << false << false;
     QTest::newRow("after reopen") << "reopen"
-                                  << "" << false << false;
+                                  << "" << false << false << true;
     QTest::newRow("after a confirmed save") << "save"
-                                            << "" << false << true;
+                                            << "" << false << true << true;
 }
 
 void Saving::closingAsksOnlyAfterAChange()
@@ -168,6 +171,7 @@ void Saving::closingAsksOnlyAfterAChange()
     QFETCH(QString, answer);
     QFETCH(bool, asked);
     QFETCH(bool, written);
+    QFETCH(bool, closes);
     Program program(SampleFolder());
     program.Start();
     const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
@@ -185,10 +189,19 @@ void Saving::closingAsksOnlyAfterAChange()
     if (asked)
         box = AnswerNextBox(answer);
     Form1->ExitBeenden1->trigger();
-    QVERIFY(!Form1->isVisible());  // every answer ends the program
     if (asked)
         QVERIFY(box->answered);
+    QCOMPARE(!Form1->isVisible(), closes);
     QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")) != own, written);
+    if (closes)
+        return;
+    // Cancel kept the window open with the load as it was, still changed: the next close asks again.
+    QCOMPARE(Form1->SpinEdit1->value(), 12);
+    QVERIFY(Form1->State.Modified);
+    auto again = AnswerNextBox(QStringLiteral("&No"));
+    Form1->close();
+    QVERIFY(again->answered);
+    QVERIFY(!Form1->isVisible());
 }
 
 void Saving::readOnlyAircraftFileKeepsTheWindowOpen()
