@@ -29,6 +29,8 @@
 #include "ballastra/core/ConfigurationFiles.h"
 #include "ballastra/core/Texts.h"
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -115,6 +117,8 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseDesignedFont(this);
+    // The client area of a 425 x 425 window in the designed frame; the panels are laid out for that size.
+    setFixedSize(417, 398);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -129,9 +133,6 @@ TForm1::TForm1(QWidget* parent)
     column->addWidget(Panel3, 1);
     column->addWidget(Panel2);
     BuildMenus();
-
-    // An outer size of 425 x 425 with the usual window frame.
-    resize(417, 398);
 
     // The designed values are all in place: only now are the reactions attached.
     ConnectReactions();
@@ -149,7 +150,7 @@ void TForm1::BuildTopStrip()
     Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
     Image3->setAlignment(Qt::AlignCenter);
     auto* strip = new QVBoxLayout(Panel1);
-    strip->setContentsMargins(1, 1, 1, 1);
+    strip->setContentsMargins(0, 0, 0, 0);  // the picture fills the strip inside its frame
     strip->addWidget(Image3);
 
     // The reload signal from the weight settings dialog; never shown.
@@ -215,21 +216,25 @@ void TForm1::BuildBottomPanel()
 
     RadioButton1 = new QRadioButton(QStringLiteral("Load Passengers..."), Panel2);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(16, 8, 113, 17);
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("Load Fuel..."), Panel2);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(16, 32, 113, 17);
+    // A style whose radio indicator takes more room than the designed 113 pixels allow moves the bevel and
+    // the weight columns right by what is missing, so that no caption is cut off.
+    const int missing = std::max({0, RadioButton1->sizeHint().width() - 113, RadioButton2->sizeHint().width() - 113});
+    RadioButton1->setGeometry(16, 8, 113 + missing, 17);
+    RadioButton2->setGeometry(16, 32, 113 + missing, 17);
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel1->setGeometry(129, 8, 2, 41);
+    Bevel1->setGeometry(129 + missing, 8, 2, 41);
 
-    Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Passengers Weight:"), 144, 8, 100);
-    Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Fuel Weight:"), 144, 32, 100);
-    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), 248, 8, 160);
-    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), 248, 32, 160);
+    Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Passengers Weight:"), 144 + missing, 8, 100);
+    Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Fuel Weight:"), 144 + missing, 32, 100);
+    const int displayWidth = width() - 8 - (248 + missing);
+    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), 248 + missing, 8, displayWidth);
+    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), 248 + missing, 32, displayWidth);
     for (QLabel* display : {Label5, Label6}) {
         QFont bold = display->font();
         bold.setBold(true);

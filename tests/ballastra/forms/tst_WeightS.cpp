@@ -67,6 +67,7 @@ private slots:
     void negativeValueIsRefused_data();
     void negativeValueIsRefused();
     void noClosesAndWritesNothing();
+    void enterInAFieldIsOk();
     void cancelKeepsTheDialogOpen();
     void cancelledEditsStayForTheNextShowing();
     void newSeatCountIsTheMainWindowsLimitAtOnce();
@@ -235,6 +236,23 @@ void WeightSettings::negativeValueIsRefused()
     QVERIFY(stillOpen);
     QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
     QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), own);
+}
+
+void WeightSettings::enterInAFieldIsOk()
+{
+    Program program(DefaultLimits());
+    program.Start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        Form5->Button3->click();
+        Form5->SpinEdit4->setFocus();
+        box = AnswerNextBox(QStringLiteral("&No"));
+        QTest::keyClick(Form5->SpinEdit4->editor(), Qt::Key_Return);
+    });
+    QVERIFY(box->answered);
+    QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
+    QCOMPARE(beeps, 0);
+    QVERIFY(Form5->Button1->isDefault());
 }
 
 void WeightSettings::noClosesAndWritesNothing()
