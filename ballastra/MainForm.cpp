@@ -18,7 +18,7 @@
 #include "ballastra/HelpCommands.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
-#include "ballastra/art/WindowIcon.h"
+#include "ballastra/art/PictureResources.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/Gauge.h"
@@ -41,7 +41,7 @@ struct LoadPanelDesign {
     QString caption;
     QRect gauge;
     QRect picture;  // the picture's area; the gauge lies wholly inside it
-    QString pictureResource;
+    QString pictureName;
     QString label;
     int maxLength;  // characters that can be typed into the spin edit
     QString comboText;
@@ -80,7 +80,7 @@ LoadPanel BuildLoadPanel(QWidget* parent, const LoadPanelDesign& design)
     panel.image = Named(new QLabel(panel.box), "Image", design.index);
     panel.image->setGeometry(design.picture);
     panel.image->setAlignment(Qt::AlignCenter);
-    panel.image->setPixmap(PictureWithBlackTransparent(design.pictureResource));
+    panel.image->setPixmap(WithBlackTransparent(PictureFor(parent, design.pictureName)));
     panel.image->raise();
 
     panel.label = Named(new QLabel(design.label, panel.box), "Label", design.index);
@@ -147,7 +147,7 @@ void TForm1::BuildTopStrip()
 
     Image3 = new QLabel(Panel1);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    Image3->setPixmap(PictureFor(this, QStringLiteral("banner")));
     Image3->setAlignment(Qt::AlignCenter);
     auto* strip = new QVBoxLayout(Panel1);
     strip->setContentsMargins(0, 0, 0, 0);  // the picture fills the strip inside its frame
@@ -174,7 +174,7 @@ void TForm1::BuildLoadPanels()
                                                          QStringLiteral("Load passengers:"),
                                                          {72, 64, 225, 49},
                                                          {16, 24, 369, 121},
-                                                         QStringLiteral(":/pictures/cabin.png"),
+                                                         QStringLiteral("cabin"),
                                                          QStringLiteral("Passengers load:"),
                                                          2,
                                                          QStringLiteral("manual load ...")});
@@ -190,7 +190,7 @@ void TForm1::BuildLoadPanels()
                                                    QStringLiteral("Load Fuel:"),
                                                    {50, 56, 199, 57},
                                                    {16, 24, 367, 111},
-                                                   QStringLiteral(":/pictures/wing.png"),
+                                                   QStringLiteral("wing"),
                                                    QStringLiteral("Fuel weight in lbs:"),
                                                    5,
                                                    QStringLiteral("manuel fuel load ...")});

@@ -72,6 +72,8 @@ private slots:
     void controlsStayWithinTheirWindows();
     void radioCaptionsStandClearOfTheBevel();
     void longWeightsShowInFull();
+    void picturesAreDrawnForTheScreen_data();
+    void picturesAreDrawnForTheScreen();
 
 private:
     std::unique_ptr<Program> program_;
@@ -180,6 +182,37 @@ void Layout::longWeightsShowInFull()
     QCOMPARE(Form1->Label5->text(), QStringLiteral("169830 lbs = 77020 kg"));
     for (const controls::TLabel* display : {Form1->Label5, Form1->Label6})
         QCOMPARE(display->FittedFont(), display->font());
+}
+
+void Layout::picturesAreDrawnForTheScreen_data()
+{
+    QTest::addColumn<QLabel*>("image");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("banner") << Form1->Image3 << "banner" << QSize(415, 55);
+    QTest::newRow("cabin") << Form1->Image1 << "cabin" << QSize(367, 111);
+    QTest::newRow("wing") << Form1->Image2 << "wing" << QSize(367, 111);
+    QTest::newRow("start screen") << Form2->Image1 << "startscreen" << QSize(462, 321);
+    QTest::newRow("logo") << Form3->Image1 << "logo" << QSize(103, 84);
+}
+
+void Layout::picturesAreDrawnForTheScreen()
+{
+    QFETCH(QLabel*, image);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    // The screen's ratio, 1 or 2 here: the picture shown is the one drawn for it, pixel for pixel, at the
+    // designed size; not a picture drawn for another ratio and enlarged.
+    const qreal ratio = image->devicePixelRatioF();
+    QCOMPARE(ratio,
+             qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0);
+    const QPixmap shown = image->pixmap();
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.deviceIndependentSize().toSize(), size);
+    const QString file = ratio == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
+                                    : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(int(ratio));
+    // Black is see-through in the panel pictures; without alpha both read black there.
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), QImage(file).convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(Layout)
