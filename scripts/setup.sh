@@ -11,7 +11,8 @@ packages=(
   libgtest-dev libbenchmark-dev           # tests and benchmarks
   g++-mingw-w64-i686 binutils-mingw-w64-i686   # panel gauge modules
   gcc-multilib g++-multilib qemu-user     # the 32-bit module loader the gauge tests use
-  xvfb x11-apps x11-utils imagemagick     # a virtual display for the run command
+  xvfb x11-apps x11-utils xdotool imagemagick   # a virtual display and screenshots for the run command
+  desktop-file-utils appstream dpkg-dev   # the desktop entry, the AppStream data and the Debian package
 )
 
 missing=()
