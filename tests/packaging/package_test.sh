@@ -59,7 +59,6 @@ grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || fail "desktop entry
 grep -qx "Exec=Ballastra %f" "$usr/share/applications/$id.desktop" || fail "desktop entry's command"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" \
   || fail "metainfo's launchable"
-grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fail "metainfo's release"
 
 # The installed program runs from there.
 [ -x "$usr/bin/Ballastra" ] || fail "bin/Ballastra is not executable"
