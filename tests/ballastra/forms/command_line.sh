@@ -17,11 +17,13 @@ err=$("$program" "$scratch/missing" 2>&1 >/dev/null)
 [ $? -eq 2 ] || fail "a missing folder did not end with 2"
 echo "$err" | grep -q "$scratch/missing" || fail "a missing folder printed: $err"
 
-# A folder the user may not enter; root may enter any, so the program runs as nobody.
+# A folder the user may not enter; root may enter any, so the program runs as nobody, from a copy that
+# nobody may run wherever the build folder lies.
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   mkdir -m 0700 "$scratch/locked"
   chmod 0755 "$scratch"
-  err=$(setpriv --reuid=65534 --regid=65534 --clear-groups "$program" "$scratch/locked" 2>&1 >/dev/null)
+  cp "$program" "$scratch/Ballastra"
+  err=$(setpriv --reuid=65534 --regid=65534 --clear-groups "$scratch/Ballastra" "$scratch/locked" 2>&1 >/dev/null)
   [ $? -eq 2 ] || fail "a folder that cannot be entered did not end with 2"
   echo "$err" | grep -q "cannot enter the aircraft folder \"$scratch/locked\"" || fail "a locked folder printed: $err"
 fi
