@@ -126,10 +126,24 @@ std::string NativePath(std::string_view name)
     return std::string(name);
 }
 
-// The file system itself matches names without regard to case.
+// The file system itself matches names without regard to case; the entry's own spelling is asked for so
+// that a replace keeps it ("aircraft.cfg" stays so).
 std::string FindPath(std::string_view name)
 {
-    return NativePath(name);
+    const std::string path = NativePath(name);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(Wide(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return path;
+    ::FindClose(search);
+    const std::wstring& spelling = found.cFileName;
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, spelling.c_str(), static_cast<int>(spelling.size()), nullptr,
+                                             0, nullptr, nullptr);
+    std::string entry(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, spelling.c_str(), static_cast<int>(spelling.size()), entry.data(), length,
+                          nullptr, nullptr);
+    const std::size_t slash = path.find_last_of("\\/");
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + entry;
 }
 
 bool IsFile(const std::string& path)
