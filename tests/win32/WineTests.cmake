@@ -20,4 +20,12 @@ function(ballastra_wine_test name program)
                        ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
 endfunction()
 
-ballastra_wine_test(core_tests "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_core_tests.exe")
+set(win32_tests "${BALLASTRA_WIN32_BINARY_DIR}/tests")
+ballastra_wine_test(core_tests "${win32_tests}/ballastra_core_tests.exe")
+
+# The INI tests, in parts that run side by side: the writer tests wait for turns and start processes.
+ballastra_wine_test(profile_tests "${win32_tests}/ballastra_profile_tests.exe" --gtest_filter=-WriterTurns.*)
+foreach(test TwoProcessesLoseNothing WaitForATurnIsBounded KilledWritersLeaveTheFileWholeAndNothingBehind)
+  ballastra_wine_test(profile_tests.WriterTurns.${test} "${win32_tests}/ballastra_profile_tests.exe"
+                      --gtest_filter=WriterTurns.${test})
+endforeach()
