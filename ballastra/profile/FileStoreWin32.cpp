@@ -57,8 +57,14 @@ private:
 // Other programs (the simulator among them) may read, write, rename and delete a file while we have it.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// How often a writer waiting for its turn looks again.
-constexpr DWORD kLockPollMilliseconds = 2;
+// A writer waiting for its turn, or for a program to let go of the file, looks again after a pause that
+// grows from 1 ms to this, so that a short wait stays short and a long one costs little.
+constexpr DWORD kLongestPauseMilliseconds = 10;
+
+DWORD NextPause(DWORD pause)
+{
+    return std::min<DWORD>(pause * 2, kLongestPauseMilliseconds);
+}
 
 // How long a writer waits for other programs that hold the file for a moment (reading it, as another
 // copy of the program or the simulator may) before it gives up. While anyone has the file open, the
@@ -71,13 +77,13 @@ template <typename Attempt>
 bool WhileBusy(std::initializer_list<DWORD> busy, Attempt attempt)
 {
     const ULONGLONG deadline = ::GetTickCount64() + kBusyWaitMilliseconds;
-    for (;;) {
+    for (DWORD pause = 1;; pause = NextPause(pause)) {
         if (attempt())
             return true;
         const DWORD error = ::GetLastError();
         if (std::find(busy.begin(), busy.end(), error) == busy.end() || ::GetTickCount64() >= deadline)
             return false;
-        ::Sleep(1);
+        ::Sleep(pause);
         ::SetLastError(error);
     }
 }
@@ -151,7 +157,7 @@ public:
     static std::optional<WriterTurn> Acquire(const std::wstring& lockPath, std::chrono::milliseconds wait)
     {
         const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(wait.count());
-        for (;;) {
+        for (DWORD pause = 1;; pause = NextPause(pause)) {
             Handle lock(::CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll, nullptr,
                                       OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
             if (lock.Valid()) {
@@ -173,7 +179,7 @@ public:
             }
             if (::GetTickCount64() >= deadline)
                 return std::nullopt;
-            ::Sleep(kLockPollMilliseconds);
+            ::Sleep(pause);
         }
     }
 

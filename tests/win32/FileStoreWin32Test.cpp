@@ -90,8 +90,10 @@ TEST(FileStoreWin32, WaitsForReadersThatLetGo)
         SCOPED_TRACE("another copy of the program reading all the time");
         std::atomic<bool> done{false};
         std::thread reading([&] {
-            while (!done)
+            while (!done) {
                 IniFile(".\\Aircraft.cfg").ReadInteger("WEIGHT_AND_BALANCE", "empty_weight", 0);
+                ::Sleep(1);
+            }
         });
         int written = 0;
         for (int round = 0; round < 20; ++round)

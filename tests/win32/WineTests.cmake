@@ -29,3 +29,12 @@ foreach(test TwoProcessesLoseNothing WaitForATurnIsBounded KilledWritersLeaveThe
   ballastra_wine_test(profile_tests.WriterTurns.${test} "${win32_tests}/ballastra_profile_tests.exe"
                       --gtest_filter=WriterTurns.${test})
 endforeach()
+
+# Our reader against the platform's: its tests spread over processes that run side by side.
+set(oracle_processes 4)
+math(EXPR last "${oracle_processes} - 1")
+foreach(index RANGE ${last})
+  ballastra_wine_test(profile_oracle.${index} "${win32_tests}/ballastra_profile_oracle.exe")
+  set_property(TEST win32.profile_oracle.${index} APPEND PROPERTY ENVIRONMENT
+               "GTEST_TOTAL_SHARDS=${oracle_processes}" "GTEST_SHARD_INDEX=${index}")
+endforeach()

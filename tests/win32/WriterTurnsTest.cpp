@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -51,12 +52,14 @@ int Writer(const std::string& file, const std::string& name, int rounds, const s
     return 0;
 }
 
-// Role "saver <file> <started semaphore>": writes the empty weight, alternating between two values,
-// until it is killed.
-int Saver(const std::string& file, const std::string& started)
+// Role "saver <file> <ready semaphore> <go event>": once the event is set, writes the empty weight,
+// alternating between two values, until it is killed.
+int Saver(const std::string& file, const std::string& ready, const std::string& go)
 {
-    const HANDLE ready = ::OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, started.c_str());
-    if (!ready || !::ReleaseSemaphore(ready, 1, nullptr))
+    const HANDLE started = ::OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, ready.c_str());
+    const HANDLE start = ::OpenEventA(SYNCHRONIZE, FALSE, go.c_str());
+    if (!started || !start || !::ReleaseSemaphore(started, 1, nullptr)
+        || ::WaitForSingleObject(start, 60000) != WAIT_OBJECT_0)
         return 3;
     for (int round = 0;; ++round)
         WriteEmptyWeight(file, round % 2 ? 7 : 1234567);
@@ -137,25 +140,29 @@ TEST(WriterTurns, KilledWritersLeaveTheFileWholeAndNothingBehind)
 {
     constexpr int kSavers = 12;
     ScratchFolder folder;
-    const std::string started = "ballastra-started-" + std::to_string(::GetCurrentProcessId());
-    const HANDLE ready = ::CreateSemaphoreA(nullptr, 0, kSavers, started.c_str());
+    const std::string ready = "ballastra-ready-" + std::to_string(::GetCurrentProcessId());
+    const HANDLE started = ::CreateSemaphoreA(nullptr, 0, kSavers, ready.c_str());
     std::vector<HANDLE> savers;
+    std::vector<std::unique_ptr<Event>> go;
     for (int n = 0; n < kSavers; ++n) {
         const std::string name = "aircraft" + std::to_string(n);
         std::filesystem::create_directory(name);
         WriteBytes(name + "/Aircraft.cfg", kOriginal);
-        savers.push_back(StartChild(Widen("saver " + folder.Path() + "\\" + name + "\\Aircraft.cfg " + started)));
+        go.push_back(std::make_unique<Event>("go" + std::to_string(n)));
+        savers.push_back(StartChild(
+            Widen("saver " + folder.Path() + "\\" + name + "\\Aircraft.cfg " + ready + " " + go.back()->name)));
         ASSERT_NE(savers.back(), nullptr);
     }
     for (int n = 0; n < kSavers; ++n)
-        ASSERT_EQ(::WaitForSingleObject(ready, 60000), WAIT_OBJECT_0);
+        ASSERT_EQ(::WaitForSingleObject(started, 60000), WAIT_OBJECT_0);
     std::mt19937 random(8);
-    for (const HANDLE saver : savers) {
-        ::Sleep(std::uniform_int_distribution<DWORD>(0, 15)(random));
-        ::TerminateProcess(saver, 1);
-        FinishChild(saver, 30000);
+    for (int n = 0; n < kSavers; ++n) {
+        ::SetEvent(go[n]->handle);
+        ::Sleep(std::uniform_int_distribution<DWORD>(1, 25)(random));
+        ::TerminateProcess(savers[n], 1);
+        FinishChild(savers[n], 30000);
     }
-    ::CloseHandle(ready);
+    ::CloseHandle(started);
 
     const std::vector<std::string> versions = {kOriginal, AircraftWithEmptyWeight("7"),
                                                AircraftWithEmptyWeight("1234567")};
@@ -179,8 +186,8 @@ int RunChildRole(int argc, char** argv)
     const std::string role = argv[2];
     if (role == "writer" && argc == 7)
         return Writer(argv[3], argv[4], std::atoi(argv[5]), argv[6]);
-    if (role == "saver" && argc == 5)
-        return Saver(argv[3], argv[4]);
+    if (role == "saver" && argc == 6)
+        return Saver(argv[3], argv[4], argv[5]);
     return 4;
 }
 
