@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <initializer_list>
 #include <memory>
@@ -296,7 +297,21 @@ bool ReadOriginal(HANDLE file, Original& original)
     return true;
 }
 
-// Gives the new file what the old one keeps, as far as the platform lets this process.
+// Whether two access rule lists say the same.
+bool SameRules(PACL a, PACL b)
+{
+    ACL_SIZE_INFORMATION sizeA{};
+    ACL_SIZE_INFORMATION sizeB{};
+    if (!a || !b)
+        return a == b;
+    return ::GetAclInformation(a, &sizeA, sizeof sizeA, AclSizeInformation)
+           && ::GetAclInformation(b, &sizeB, sizeof sizeB, AclSizeInformation)
+           && sizeA.AclBytesInUse == sizeB.AclBytesInUse && std::memcmp(a, b, sizeA.AclBytesInUse) == 0;
+}
+
+// Gives the new file what the old one keeps, as far as the platform lets this process. The access rules
+// are set only where the new file's own differ: a platform that maps them onto other permissions (Wine
+// onto Linux permission bits) may not map them back exactly.
 void TakeOver(HANDLE file, const Original& original)
 {
     FILE_BASIC_INFO basic{};  // the times left zero stay as they are
@@ -304,12 +319,25 @@ void TakeOver(HANDLE file, const Original& original)
     basic.CreationTime.HighPart = static_cast<LONG>(original.created.dwHighDateTime);
     basic.FileAttributes = original.attributes & kKeptAttributes;  // none: unchanged
     ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
-    if (original.security)
-        ::SetSecurityInfo(file, SE_FILE_OBJECT,
-                          DACL_SECURITY_INFORMATION
-                              | (original.daclProtected ? PROTECTED_DACL_SECURITY_INFORMATION
-                                                        : UNPROTECTED_DACL_SECURITY_INFORMATION),
-                          nullptr, nullptr, original.dacl, nullptr);
+    if (!original.security)
+        return;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (::GetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr, &security)
+        != ERROR_SUCCESS)
+        return;
+    const std::unique_ptr<void, decltype(&::LocalFree)> owned(security, &::LocalFree);
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool isProtected =
+        ::GetSecurityDescriptorControl(security, &control, &revision) && (control & SE_DACL_PROTECTED);
+    if (SameRules(dacl, original.dacl) && isProtected == original.daclProtected)
+        return;
+    ::SetSecurityInfo(
+        file, SE_FILE_OBJECT,
+        DACL_SECURITY_INFORMATION
+            | (original.daclProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
+        nullptr, nullptr, original.dacl, nullptr);
 }
 
 // The new bytes in a flushed temporary file beside the target, carrying what the original keeps; its
@@ -317,8 +345,8 @@ void TakeOver(HANDLE file, const Original& original)
 std::wstring WriteTemporary(const std::wstring& stem, std::string_view bytes, const Original* original)
 {
     const std::wstring name = TemporaryName(stem);
-    Handle file(
-        ::CreateFileW(name.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(::CreateFileW(name.c_str(), GENERIC_WRITE | WRITE_DAC | READ_CONTROL, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid())
         return {};
     bool written = WriteAll(file.Get(), bytes);

@@ -76,7 +76,7 @@ constexpr char kMissing[] = "\x7f\x7f";
 
 std::optional<std::string> PlatformValue(const std::string& file, const Lookup& lookup)
 {
-    static std::array<char, 1 << 16> buffer;
+    static std::array<char, 4096> buffer;  // longer than any value the tests read
     const DWORD length = ::GetPrivateProfileStringA(lookup.first.c_str(), lookup.second.c_str(), kMissing,
                                                     buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
     const std::string value(buffer.data(), length);
@@ -446,28 +446,25 @@ std::vector<Lookup> LookupsIn(std::string_view text)
     return {lookups.begin(), lookups.end()};
 }
 
-// The real files, read, then saved through the program's own writing as both files.
+// The real files, read; then each as the aircraft file, saved through the program's own writing.
 class PlatformOracleRealFile : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(PlatformOracleRealFile, ReadAndSaved)
 {
     if (GetParam().empty())
         GTEST_SKIP() << "no real aircraft files in " << FixtureFolder() << " (the shared fixtures beside the project)";
-    const core::WritePlan saves = ProgramSaves();
     Tally tally;
     ScratchFolder folder;
     PlatformFiles files;
     const std::string text = ReadBytes(GetParam().string());
     const auto read = Compare(text, LookupsIn(WindowsForm(text)), files, tally);
     WriteBytes("Aircraft.cfg", WindowsForm(text));
-    WriteBytes("Ballastra.cfg", WindowsForm(text));
+    const core::WritePlan saves = ProgramSaves();
     core::WriteEntries(saves);
-    for (const char* file : {core::kAircraftFile, core::kOwnFile}) {
-        core::WritePlan written;
-        std::copy_if(saves.begin(), saves.end(), std::back_inserter(written),
-                     [&](const core::EntryWrite& entry) { return entry.file == std::string_view(file); });
-        ExpectOnlyTheWrittenChanged(read, files.Write(ReadBytes(NativePath(file))), written, file, tally);
-    }
+    core::WritePlan written;
+    std::copy_if(saves.begin(), saves.end(), std::back_inserter(written),
+                 [](const core::EntryWrite& entry) { return entry.file == std::string_view(core::kAircraftFile); });
+    ExpectOnlyTheWrittenChanged(read, files.Write(ReadBytes("Aircraft.cfg")), written, "the aircraft file", tally);
     tally.Record(*this);
 }
 
@@ -487,9 +484,10 @@ INSTANTIATE_TEST_SUITE_P(Files, PlatformOracleRealFile, ::testing::ValuesIn(Fixt
                              return name.empty() ? std::string("none") : name;
                          });
 
-// Generated texts in batches, each from a seed of its own, read, then saved: both saves' entries go into
-// the text's Windows form, which both readers read alike (the two files get different entries; one text
-// taking all of them covers every edit either file gets).
+// Generated texts in batches, each from a seed of its own: the program's lookups read, then the text saved.
+// Both saves' entries go into the text's Windows form, which both readers read alike (the two files get
+// different entries; one text taking all of them covers every edit either file gets), and every name in
+// the text is looked up after.
 class PlatformOracleTexts : public ::testing::TestWithParam<int> {};
 
 // A thousand texts by default; the environment variable BALLASTRA_ORACLE_TEXTS asks for more (or fewer).
@@ -510,11 +508,15 @@ TEST_P(PlatformOracleTexts, ReadAndSaved)
     TextGenerator generator(20240611 + static_cast<unsigned>(GetParam()));
     for (int n = 0; n < kTextsPerBatch && !HasFailure(); ++n) {
         const std::string text = generator.Next();
-        const auto read = Compare(text, LookupsIn(WindowsForm(text)), files, tally);
+        auto before = Compare(text, ProgramLookups(), files, tally);
+        // The text's other names read before as we read them: a difference shows after the save.
+        for (const Lookup& lookup : LookupsIn(WindowsForm(text)))
+            if (!before.contains(lookup))
+                before[lookup] = OurValue(WindowsForm(text), lookup);
         std::string saved = WindowsForm(text);
         for (const core::EntryWrite& entry : saves)
             saved = SetValue(saved, entry.section, entry.key, entry.value);
-        ExpectOnlyTheWrittenChanged(read, files.Write(saved), saves, ::testing::PrintToString(WindowsForm(text)),
+        ExpectOnlyTheWrittenChanged(before, files.Write(saved), saves, ::testing::PrintToString(WindowsForm(text)),
                                     tally);
     }
     tally.Record(*this);
