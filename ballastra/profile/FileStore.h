@@ -1,8 +1,9 @@
 #pragma once
 
-// The file side of the INI access: reading a file whole, and replacing its contents so that a
-// crash or a refusal never leaves it half written. One contract, one implementation per platform
-// (FileStorePosix.cpp, FileStoreWin32.cpp). Nothing is held open between calls.
+// The file side of the INI access: finding a file by its name without regard to case, reading a
+// file whole, and replacing its contents so that a crash or a refusal never leaves it half written.
+// One contract, one implementation per platform (FileStorePosix.cpp and NameLookupPosix.cpp,
+// FileStoreWin32.cpp). Nothing is held open between calls.
 
 #include <chrono>
 #include <functional>
@@ -15,6 +16,16 @@ namespace profile {
 // The platform's path for a file as the program names it (".\\Aircraft.cfg": backslashes separate
 // folders, relative to the working folder).
 std::string NativePath(std::string_view name);
+
+// The path of the file the program names `name` (".\\Aircraft.cfg"), found as the platform's profile
+// functions find it, where a file's name matches without regard to case: when the folder holds an entry
+// with exactly that name, or no entry whose name matches it without regard to case, this is
+// NativePath(name), so a missing file is created under the program's spelling; otherwise it names the
+// matching entry, the first in byte order when several match, so that a file written keeps its own
+// spelling ("aircraft.cfg"). Only the last part of the name is looked up; letters compare as ASCII
+// letters, every other byte exactly. A folder that cannot be listed holds no match. Looks afresh on
+// every call, never fails. Where the file system itself ignores case (Windows) this is NativePath(name).
+std::string FindPath(std::string_view name);
 
 // Whether `path` names a regular file (links followed); a folder or a device does not count.
 bool IsFile(const std::string& path);

@@ -367,6 +367,12 @@ std::string NativePath(std::string_view name)
     return std::string(name);
 }
 
+// The file system itself matches names without regard to case.
+std::string FindPath(std::string_view name)
+{
+    return NativePath(name);
+}
+
 bool IsFile(const std::string& path)
 {
     const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
