@@ -50,12 +50,14 @@ inline constexpr std::chrono::milliseconds kWriterWait{5000};
 // Returns false, with the file as it was and no temporary file left, when the file is a directory
 // or other non-regular file, cannot be read, is read-only (the process may not write it, or none
 // of its write permission bits is set), its folder is missing, another writer keeps its turn
-// longer than kWriterWait, or any write, flush or rename fails (a full disk, a file size limit). Two failures are
-// reported with the file changed: an I/O error in the middle of an in-place rewrite, after the space was reserved (the
-// file may then be part written), and a failed flush of the folder after the rename (the new contents are in place but
-// may not survive a crash). On Windows the read-only attribute makes a file read-only, another program holding the file
-// open without letting it be deleted refuses the write, and a file is never rewritten in place: a folder that refuses
-// the temporary file refuses the write.
+// longer than kWriterWait, or any write, flush or rename fails (a full disk, a file size limit).
+// Two failures are reported with the file changed: an I/O error in the middle of an in-place
+// rewrite, after the space was reserved (the file may then be part written), and a failed flush of
+// the folder after the rename (the new contents are in place but may not survive a crash).
+// On Windows the new file takes the old one's attributes and access rules instead of permission
+// bits; the read-only attribute makes a file read-only; another program that keeps the file open
+// for more than a moment refuses the write; and a file is never rewritten in place: a folder that
+// refuses the temporary file refuses the write.
 bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit);
 
 }  // namespace profile
