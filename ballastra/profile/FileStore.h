@@ -54,8 +54,9 @@ inline constexpr std::chrono::milliseconds kWriterWait{5000};
 // Two failures are reported with the file changed: an I/O error in the middle of an in-place
 // rewrite, after the space was reserved (the file may then be part written), and a failed flush of
 // the folder after the rename (the new contents are in place but may not survive a crash).
-// On Windows the new file takes the old one's attributes and access rules instead of permission
-// bits; the read-only attribute makes a file read-only; another program that keeps the file open
+// On Windows the new file takes the old one's attributes and its own access rules instead of
+// permission bits (under Wine, Linux permission bits become those of a new file); the read-only
+// attribute makes a file read-only; another program that keeps the file open
 // for more than a moment refuses the write; and a file is never rewritten in place: a folder that
 // refuses the temporary file refuses the write.
 bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit);

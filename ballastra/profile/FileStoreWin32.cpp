@@ -1,8 +1,8 @@
 // The file store on Windows. A file is only ever replaced whole: the new bytes go to a temporary file in
-// the same folder, which takes over the file's attributes, creation time and access rules, is flushed,
-// and is renamed over the file in one step (MoveFileExW). ReplaceFileW is no help here: it renames
-// twice, with a moment in which the file is missing, and some implementations keep neither attributes
-// nor access rules and leave a file of their own behind when they fail.
+// the same folder, which takes over the file's attributes, creation time and own access rules, is flushed,
+// and is renamed over the file in one step (MoveFileExW). ReplaceFileW would keep those by itself on
+// Windows, but not under Wine, which also moves the old file aside before the new one comes in (a moment
+// with no file at all) and leaves a file of its own behind when it fails.
 // Writers of one file take turns through a lock file beside it, locked with LockFileEx (the system
 // releases it when a writer dies) and deleted by the writer that leaves it.
 // Everything this store creates beside a file is named ".bal<8 hex digits of the file's name>...", short
@@ -309,9 +309,10 @@ bool SameRules(PACL a, PACL b)
            && sizeA.AclBytesInUse == sizeB.AclBytesInUse && std::memcmp(a, b, sizeA.AclBytesInUse) == 0;
 }
 
-// Gives the new file what the old one keeps, as far as the platform lets this process. The access rules
-// are set only where the new file's own differ: a platform that maps them onto other permissions (Wine
-// onto Linux permission bits) may not map them back exactly.
+// Gives the new file what the old one keeps, as far as the platform lets this process. Access rules that
+// the file inherits from its folder, the new file inherits too; only a file's own rules, cut off from its
+// folder's (a protected list), are set, and only where they differ: a platform that maps rules onto other
+// permissions (Wine onto Linux permission bits) cannot map them back exactly.
 void TakeOver(HANDLE file, const Original& original)
 {
     FILE_BASIC_INFO basic{};  // the times left zero stay as they are
@@ -319,7 +320,7 @@ void TakeOver(HANDLE file, const Original& original)
     basic.CreationTime.HighPart = static_cast<LONG>(original.created.dwHighDateTime);
     basic.FileAttributes = original.attributes & kKeptAttributes;  // none: unchanged
     ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
-    if (!original.security)
+    if (!original.security || !original.daclProtected)
         return;
     PACL dacl = nullptr;
     PSECURITY_DESCRIPTOR security = nullptr;
@@ -327,17 +328,9 @@ void TakeOver(HANDLE file, const Original& original)
         != ERROR_SUCCESS)
         return;
     const std::unique_ptr<void, decltype(&::LocalFree)> owned(security, &::LocalFree);
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    const bool isProtected =
-        ::GetSecurityDescriptorControl(security, &control, &revision) && (control & SE_DACL_PROTECTED);
-    if (SameRules(dacl, original.dacl) && isProtected == original.daclProtected)
-        return;
-    ::SetSecurityInfo(
-        file, SE_FILE_OBJECT,
-        DACL_SECURITY_INFORMATION
-            | (original.daclProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
-        nullptr, nullptr, original.dacl, nullptr);
+    if (!SameRules(dacl, original.dacl))
+        ::SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                          nullptr, nullptr, original.dacl, nullptr);
 }
 
 // The new bytes in a flushed temporary file beside the target, carrying what the original keeps; its

@@ -156,31 +156,41 @@ bool SetAccessRules(const wchar_t* path, const wchar_t* rules)
     return set;
 }
 
-// A write replaces the bytes only: the attributes a user may set and the access rules stay the file's.
-// The archive attribute marks a file changed since its last backup, so a write sets it.
-TEST(FileStoreWin32, KeepsAttributesAndAccessRules)
+// A write replaces the bytes only: the attributes a user may set stay the file's. The archive attribute
+// marks a file changed since its last backup, so a write sets it.
+TEST(FileStoreWin32, KeepsAttributes)
 {
-    const struct {
-        DWORD attributes;
-        const wchar_t* rules;
-    } rows[] = {
-        {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE, L"D:P(A;;FA;;;WD)"},
-        {FILE_ATTRIBUTE_SYSTEM, L"D:P(A;;FA;;;OW)(A;;FR;;;WD)"},
-        {FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, L"D:P(A;;FA;;;OW)"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::PrintToString(row.attributes));
+    for (const DWORD attributes : {DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_SYSTEM},
+                                   DWORD{FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}, DWORD{FILE_ATTRIBUTE_NORMAL}}) {
+        SCOPED_TRACE(attributes);
         ScratchFolder folder;
         WriteBytes("Aircraft.cfg", kOriginal);
-        ASSERT_TRUE(SetAccessRules(L"Aircraft.cfg", row.rules));
-        ASSERT_TRUE(::SetFileAttributesW(L"Aircraft.cfg", row.attributes));
-        const DWORD attributes = ::GetFileAttributesW(L"Aircraft.cfg") | FILE_ATTRIBUTE_ARCHIVE;
-        const std::wstring rules = AccessRules(L"Aircraft.cfg");
+        ASSERT_TRUE(::SetFileAttributesW(L"Aircraft.cfg", attributes));
+        const DWORD before = ::GetFileAttributesW(L"Aircraft.cfg") & ~DWORD{FILE_ATTRIBUTE_NORMAL};
         EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
-        EXPECT_EQ(::GetFileAttributesW(L"Aircraft.cfg"), attributes);
-        EXPECT_EQ(AccessRules(L"Aircraft.cfg"), rules);
+        EXPECT_EQ(::GetFileAttributesW(L"Aircraft.cfg") & ~DWORD{FILE_ATTRIBUTE_NORMAL},
+                  before | FILE_ATTRIBUTE_ARCHIVE);
         EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);
         EXPECT_EQ(FolderEntries("."), Entries{"Aircraft.cfg"});
+    }
+}
+
+// Access rules of the file's own, cut off from its folder's, stay the file's; rules it inherits from its
+// folder, the new file inherits as well.
+TEST(FileStoreWin32, KeepsItsOwnAccessRules)
+{
+    for (const wchar_t* rules : {L"D:P(A;;FA;;;WD)", L"D:P(A;;FA;;;OW)(A;;FR;;;WD)", L"D:P(A;;FA;;;OW)"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(rules)));
+        ScratchFolder folder;
+        WriteBytes("Aircraft.cfg", kOriginal);
+        ASSERT_TRUE(SetAccessRules(L"Aircraft.cfg", rules));
+        const std::wstring before = AccessRules(L"Aircraft.cfg");
+        if (!before.starts_with(L"D:P"))
+            GTEST_SKIP() << "the platform keeps no access rules of a file's own (Wine maps them onto Linux "
+                            "permission bits)";
+        EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
+        EXPECT_EQ(AccessRules(L"Aircraft.cfg"), before);
+        EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);
     }
 }
 

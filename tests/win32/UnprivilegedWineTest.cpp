@@ -32,22 +32,28 @@ TEST(UnprivilegedWine, WritesThePlatformRefuses)
         GTEST_SKIP() << "needs root to drop to nobody";
     const User nobody = Nobody();
     const User root{0, 0};
+    enum Kind {
+        kFile,
+        kNoFile,
+        kLink,  // a link to the file in a folder of its own, where the write goes; the link stays
+    };
     const struct {
         const char* name;
+        Kind kind;
         User folderOwner;
-        mode_t folderMode;
-        bool fileThere;
         User fileOwner;
-        mode_t fileMode;  // 0444 is the read-only attribute to a Windows program
+        // 0444 is the read-only attribute to a Windows program. A new file gets the permission bits of any
+        // new file (0644 with the umask 022): Linux permissions do not map onto Windows access rules.
+        mode_t fileMode;
         bool written;
     } rows[] = {
-        {"own file in own folder", nobody, 0755, true, nobody, 0644, true},
-        {"own file with the read-only attribute", nobody, 0755, true, nobody, 0444, false},
-        {"another user's file in own folder", nobody, 0755, true, root, 0644, false},
-        {"a writable file it may not read", nobody, 0755, true, root, 0622, false},
-        {"own file in a folder that refuses new files: never rewritten in place", root, 0755, true, nobody, 0644,
-         false},
-        {"no file yet, in a folder that refuses new files", root, 0755, false, root, 0, false},
+        {"own file in own folder", kFile, nobody, nobody, 0644, true},
+        {"own file with the read-only attribute", kFile, nobody, nobody, 0444, false},
+        {"another user's file in own folder", kFile, nobody, root, 0644, false},
+        {"a writable file it may not read", kFile, nobody, root, 0622, false},
+        {"own file in a folder that refuses new files: never rewritten in place", kFile, root, nobody, 0644, false},
+        {"no file yet, in a folder that refuses new files", kNoFile, root, root, 0, false},
+        {"a link to own file", kLink, nobody, nobody, 0644, true},
     };
     ScratchFolder scratch;
     std::vector<std::string> folders;
@@ -55,19 +61,28 @@ TEST(UnprivilegedWine, WritesThePlatformRefuses)
     for (std::size_t n = 0; n < std::size(rows); ++n) {
         const auto& row = rows[n];
         const std::string folder = scratch.Path() + "/scene" + std::to_string(n);
+        const std::string fileFolder = row.kind == kLink ? folder + "-linked" : folder;
         std::filesystem::create_directory(folder);
-        if (row.fileThere) {
-            WriteBytes(folder + "/Aircraft.cfg", kOriginal);
-            ASSERT_EQ(::chown((folder + "/Aircraft.cfg").c_str(), row.fileOwner.uid, row.fileOwner.gid), 0);
-            ASSERT_EQ(::chmod((folder + "/Aircraft.cfg").c_str(), row.fileMode), 0);
+        std::filesystem::create_directory(fileFolder);
+        if (row.kind != kNoFile) {
+            const std::string file = fileFolder + "/Aircraft.cfg";
+            WriteBytes(file, kOriginal);
+            ASSERT_EQ(::chown(file.c_str(), row.fileOwner.uid, row.fileOwner.gid), 0);
+            ASSERT_EQ(::chmod(file.c_str(), row.fileMode), 0);
         }
-        ASSERT_EQ(::chown(folder.c_str(), row.folderOwner.uid, row.folderOwner.gid), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), row.folderMode), 0);
+        if (row.kind == kLink)
+            std::filesystem::create_symlink("../scene" + std::to_string(n) + "-linked/Aircraft.cfg",
+                                            folder + "/Aircraft.cfg");
+        for (const std::string& owned : {folder, fileFolder}) {
+            ASSERT_EQ(::chown(owned.c_str(), row.folderOwner.uid, row.folderOwner.gid), 0);
+            ASSERT_EQ(::chmod(owned.c_str(), 0755), 0);
+        }
         folders.push_back(folder);
         expected |= row.written << n;
     }
 
     const int result = RunAs(nobody, [&] {
+        ::umask(022);
         std::vector<std::string> arguments = {BALLASTRA_WINE64, BALLASTRA_WRITE_ENTRIES};
         for (const std::string& folder : folders)
             arguments.push_back(WindowsPath(folder));
@@ -83,13 +98,16 @@ TEST(UnprivilegedWine, WritesThePlatformRefuses)
     for (std::size_t n = 0; n < std::size(rows); ++n) {
         const auto& row = rows[n];
         SCOPED_TRACE(row.name);
-        if (row.fileThere) {
-            EXPECT_EQ(ReadBytes(folders[n] + "/Aircraft.cfg"), row.written ? kUpdated : kOriginal);
-            EXPECT_EQ(ModeOf(folders[n] + "/Aircraft.cfg"), row.fileMode);
-            EXPECT_EQ(FolderEntries(folders[n]), std::vector<std::string>{"Aircraft.cfg"});
-        } else {
+        if (row.kind == kNoFile) {
             EXPECT_TRUE(FolderEntries(folders[n]).empty());
+            continue;
         }
+        const std::string fileFolder = row.kind == kLink ? folders[n] + "-linked" : folders[n];
+        EXPECT_EQ(ReadBytes(fileFolder + "/Aircraft.cfg"), row.written ? kUpdated : kOriginal);
+        EXPECT_EQ(ModeOf(fileFolder + "/Aircraft.cfg"), row.fileMode);
+        EXPECT_EQ(FolderEntries(fileFolder), std::vector<std::string>{"Aircraft.cfg"});
+        EXPECT_EQ(std::filesystem::is_symlink(folders[n] + "/Aircraft.cfg"), row.kind == kLink);
+        EXPECT_EQ(FolderEntries(folders[n]), std::vector<std::string>{"Aircraft.cfg"});
     }
 }
 
