@@ -1,7 +1,7 @@
 // Our reader against the platform's own, GetPrivateProfileStringA, in one process: on the real aircraft
-// files and on a few thousand generated texts, every lookup the program makes gives the same text (our
-// value with its quotes removed, as the platform hands values out), and after our writes the platform
-// reads every other entry as before.
+// files and on generated texts (a thousand unless BALLASTRA_ORACLE_TEXTS asks for more), every lookup the
+// program makes gives the same text (our value with its quotes removed, as the platform hands values
+// out), and after our writes the platform reads every other entry as before.
 //
 // Under Wine, Wine is that platform: a second reader, not the judge. Where Wine is known to read
 // differently from Windows, Windows' reading stands, and the text Wine reads is first put into a form
@@ -10,14 +10,15 @@
 //   ']' and ignores the rest of the line; Wine ends it at the last ']'.
 // - A header without ']' ("[fuel"): Windows reads the name to the end of the line; Wine takes the line
 //   for something else.
-// - A line holding only a name, without '=', before the real entry of that name: Windows does not count
-//   such a line as an entry (listing a section's keys leaves it out, in the conformance tests that Wine's
-//   project runs on Windows), so the entry after it is found; Wine takes the line for a key without a
-//   value and stops there. We skip such a line, as Windows does.
-// Lone CR line ends need no such form: Windows reads a file with CR-only line ends as it reads the same
-// file with CRLF (the same conformance tests run their whole series both ways), we end a line at a lone
-// CR as well, and Wine agrees here; the test counts those lookups on their own to show it.
-// The counts of lookups and of disagreements with Wine's own reading go to the test's properties.
+// - A line holding only a name, without '=', before the real entry of that name: Wine takes the line for
+//   a key without a value and stops there; we skip it and find the entry after it. What Windows answers
+//   for that lookup is not recorded; what is (in the conformance tests Wine's project runs on Windows) is
+//   that Windows leaves such a line out when it lists a section's keys, while it lists a key with an
+//   empty value: it counts no entry there. So Windows finds the entry after it, and our reading stays.
+// - Lone CR line ends: Windows reads a file with CR-only line ends as it reads the same file with CRLF
+//   (the same conformance tests run their whole series both ways), and we end a line at a lone CR too.
+//   Wine agrees on every such lookup here, so no form is needed; their count shows it.
+// The counts of lookups and of Wine's own differing readings go to the test's properties.
 
 #include "ballastra/core/ConfigurationFiles.h"
 #include "ballastra/profile/FileStore.h"
