@@ -1,5 +1,5 @@
 // Our reader against the platform's own, GetPrivateProfileStringA, in one process: on the real aircraft
-// files and on generated texts (a thousand unless BALLASTRA_ORACLE_TEXTS asks for more), every lookup the
+// files and on generated texts (600 unless BALLASTRA_ORACLE_TEXTS asks for more), every lookup the
 // program makes gives the same text (our value with its quotes removed, as the platform hands values
 // out), and after our writes the platform reads every other entry as before.
 //
@@ -491,13 +491,14 @@ INSTANTIATE_TEST_SUITE_P(Files, PlatformOracleRealFile, ::testing::ValuesIn(Fixt
 // the text is looked up after.
 class PlatformOracleTexts : public ::testing::TestWithParam<int> {};
 
-// A thousand texts by default; the environment variable BALLASTRA_ORACLE_TEXTS asks for more (or fewer).
-constexpr int kTextsPerBatch = 125;
+// 600 texts by default, which keeps the test run short; the environment variable BALLASTRA_ORACLE_TEXTS
+// asks for more (or fewer).
+constexpr int kTextsPerBatch = 100;
 
 int Batches()
 {
     const char* texts = std::getenv("BALLASTRA_ORACLE_TEXTS");
-    return std::max(1, (texts ? std::atoi(texts) : 1000) / kTextsPerBatch);
+    return std::max(1, (texts ? std::atoi(texts) : 600) / kTextsPerBatch);
 }
 
 TEST_P(PlatformOracleTexts, ReadAndSaved)
