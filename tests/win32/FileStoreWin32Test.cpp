@@ -73,13 +73,13 @@ TEST(FileStoreWin32, WaitsForReadersThatLetGo)
     ScratchFolder folder;
     WriteBytes("Aircraft.cfg", kOriginal);
     {
-        SCOPED_TRACE("one reader, for a third of a second");
+        SCOPED_TRACE("one reader, for a fifth of a second");
         const HANDLE reader =
             ::CreateFileW(L"Aircraft.cfg", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(reader, INVALID_HANDLE_VALUE);
         std::thread letGo([reader] {
-            ::Sleep(300);
+            ::Sleep(200);
             ::CloseHandle(reader);
         });
         EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);

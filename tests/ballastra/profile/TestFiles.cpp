@@ -36,6 +36,12 @@ ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
+    // Windows deletes no file that is read-only.
+    using std::filesystem::perm_options;
+    for (std::filesystem::recursive_directory_iterator entry(path_, ignored), end; entry != end;
+         entry.increment(ignored))
+        std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_write,
+                                     perm_options::add | perm_options::nofollow, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
