@@ -26,7 +26,7 @@ TForm3::TForm3(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(ToQRect(design::kImage1));
-    Image1->setPixmap(QPixmap(PictureResource(core::design::Picture::Logo)));
+    Image1->setPixmap(PictureFor(this, core::design::Picture::Logo));
 
     Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), design::kLabel1);
     QFont title(QString::fromUtf8(design::kTitleFont.family));

@@ -1,5 +1,7 @@
 #include "ballastra/FormStyle.h"
 
+#include "ballastra/art/PictureResources.h"
+
 #include <QBitmap>
 #include <QFont>
 #include <QGuiApplication>
@@ -35,11 +37,6 @@ QColor ToQColor(const core::design::Colour& colour)
     return {colour.red, colour.green, colour.blue};
 }
 
-QString PictureResource(core::design::Picture picture)
-{
-    return QStringLiteral(":/pictures/%1.png").arg(QLatin1String(core::design::PictureName(picture)));
-}
-
 QKeySequence ToKeySequence(core::design::ShortCut shortCut)
 {
     using namespace core::design;
@@ -70,9 +67,13 @@ void CentreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
-QPixmap PictureWithBlackTransparent(const QString& resource)
+QPixmap PictureFor(const QWidget* widget, core::design::Picture picture)
 {
-    QPixmap picture(resource);
+    return BallastraPicture(QString::fromLatin1(core::design::PictureName(picture)), widget->devicePixelRatioF());
+}
+
+QPixmap WithBlackTransparent(QPixmap picture)
+{
     picture.setMask(picture.createMaskFromColor(Qt::black, Qt::MaskInColor));
     return picture;
 }

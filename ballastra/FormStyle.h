@@ -21,10 +21,9 @@ void UseDesignedFont(QWidget* window);
 // A designed font, with a sans font standing in where the family is missing.
 QFont DesignedFont(const core::design::Font& design);
 
-// The designed places, colours, pictures and shortcuts as Qt takes them.
+// The designed places, colours and shortcuts as Qt takes them.
 QRect ToQRect(const core::design::Rect& rect);
 QColor ToQColor(const core::design::Colour& colour);
-QString PictureResource(core::design::Picture picture);  // ":/pictures/<name>.png"
 QKeySequence ToKeySequence(core::design::ShortCut shortCut);
 
 // The frame of the dialogs: a fixed single border with the system menu only.
@@ -33,8 +32,11 @@ Qt::WindowFlags FixedDialogFrame();
 // Places a window in the centre of the screen it is on, as every window of the program is when shown.
 void CentreOnScreen(QWidget* window);
 
-// A picture resource whose pure black pixels are transparent, so whatever lies below shows through them.
-QPixmap PictureWithBlackTransparent(const QString& resource);
+// The picture drawn for the screen `widget` is on (BallastraPicture).
+QPixmap PictureFor(const QWidget* widget, core::design::Picture picture);
+
+// `picture` with its pure black pixels transparent, so whatever lies below shows through them.
+QPixmap WithBlackTransparent(QPixmap picture);
 
 // A label of a window's designed layout: its name, text, place and size.
 template <typename LabelType = QLabel>

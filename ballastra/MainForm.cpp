@@ -18,7 +18,7 @@
 #include "ballastra/HelpCommands.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
-#include "ballastra/art/WindowIcon.h"
+#include "ballastra/art/PictureResources.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/Gauge.h"
@@ -30,6 +30,7 @@
 #include "ballastra/core/Texts.h"
 #include "ballastra/core/design/MainFormDesign.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -72,7 +73,7 @@ LoadPanel BuildLoadPanel(QWidget* parent, const design::LoadPanelDesign& design)
     panel.image = Named(new QLabel(panel.box), "Image", design.index);
     panel.image->setGeometry(ToQRect(design.picture));
     panel.image->setAlignment(Qt::AlignCenter);
-    panel.image->setPixmap(PictureWithBlackTransparent(PictureResource(design.pictureId)));
+    panel.image->setPixmap(WithBlackTransparent(PictureFor(parent, design.pictureId)));
     panel.image->raise();
 
     panel.label = Named(new QLabel(QString::fromUtf8(design.label), panel.box), "Label", design.index);
@@ -109,6 +110,8 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseDesignedFont(this);
+    // The client area of a 425 x 425 window in the designed frame; the panels are laid out for that size.
+    setFixedSize(417, 398);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -124,9 +127,6 @@ TForm1::TForm1(QWidget* parent)
     column->addWidget(Panel2);
     BuildMenus();
 
-    // An outer size of 425 x 425 with the usual window frame.
-    resize(417, 398);
-
     // The designed values are all in place: only now are the reactions attached.
     ConnectReactions();
 }
@@ -140,10 +140,10 @@ void TForm1::BuildTopStrip()
 
     Image3 = new QLabel(Panel1);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(QPixmap(PictureResource(core::design::Picture::Banner)));
+    Image3->setPixmap(PictureFor(this, core::design::Picture::Banner));
     Image3->setAlignment(Qt::AlignCenter);
     auto* strip = new QVBoxLayout(Panel1);
-    strip->setContentsMargins(1, 1, 1, 1);
+    strip->setContentsMargins(0, 0, 0, 0);  // the picture fills the strip inside its frame
     strip->addWidget(Image3);
 
     // The reload signal from the weight settings dialog; never shown.
@@ -195,21 +195,27 @@ void TForm1::BuildBottomPanel()
 
     RadioButton1 = new QRadioButton(QString::fromUtf8(design::kRadioButton1.text), Panel2);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(ToQRect(design::kRadioButton1.rect));
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QString::fromUtf8(design::kRadioButton2.text), Panel2);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(ToQRect(design::kRadioButton2.rect));
+    // A style whose radio indicator takes more room than the designed width allows moves the bevel and the
+    // weight columns right by what is missing, so that no caption is cut off.
+    const int missing =
+        design::RadioCaptionShortfall(std::max(RadioButton1->sizeHint().width(), RadioButton2->sizeHint().width()));
+    RadioButton1->setGeometry(ToQRect(core::design::Widened(design::kRadioButton1.rect, missing)));
+    RadioButton2->setGeometry(ToQRect(core::design::Widened(design::kRadioButton2.rect, missing)));
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel1->setGeometry(ToQRect(design::kBevel1));
+    Bevel1->setGeometry(ToQRect(core::design::MovedRight(design::kBevel1, missing)));
 
-    Label3 = NewLabel(Panel2, "Label3", QString::fromUtf8(design::kLabel3.text), design::kLabel3.rect);
-    Label4 = NewLabel(Panel2, "Label4", QString::fromUtf8(design::kLabel4.text), design::kLabel4.rect);
-    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), design::kLabel5);
-    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), design::kLabel6);
+    Label3 = NewLabel(Panel2, "Label3", QString::fromUtf8(design::kLabel3.text),
+                      core::design::MovedRight(design::kLabel3.rect, missing));
+    Label4 = NewLabel(Panel2, "Label4", QString::fromUtf8(design::kLabel4.text),
+                      core::design::MovedRight(design::kLabel4.rect, missing));
+    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), design::WeightDisplay(design::kLabel5, missing));
+    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), design::WeightDisplay(design::kLabel6, missing));
     for (QLabel* display : {Label5, Label6}) {
         QFont bold = display->font();
         bold.setBold(true);
@@ -355,8 +361,7 @@ void TForm1::FormShow()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     try {
-        core::CloseMainWindow(State, prompts_, *SpinEdit1, *SpinEdit2);
-        event->accept();
+        event->setAccepted(core::CloseMainWindow(State, prompts_, *SpinEdit1, *SpinEdit2));
     } catch (const std::exception& error) {
         controls::ShowException(error);
         event->ignore();

@@ -23,7 +23,7 @@ TForm2::TForm2(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, size.width, size.height);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(PictureResource(core::design::Picture::StartScreen)));
+    Image1->setPixmap(PictureFor(this, core::design::Picture::StartScreen));
     Image1->setCursor(Qt::WaitCursor);
 
     Timer1 = new controls::TTimer(this);

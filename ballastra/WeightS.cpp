@@ -7,6 +7,7 @@
 
 #include "ballastra/FormStyle.h"
 #include "ballastra/MainForm.h"
+#include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/core/Texts.h"
 #include "ballastra/core/Weights.h"
@@ -22,7 +23,7 @@ namespace design = core::design::weights;
 struct Row {
     QLabel* caption;
     controls::TSpinEdit* field;
-    QLabel* display;
+    controls::TLabel* display;
 };
 
 Row MakeRow(QWidget* parent, const design::FieldRow& row, const char* captionName, const char* fieldName,
@@ -34,7 +35,8 @@ Row MakeRow(QWidget* parent, const design::FieldRow& row, const char* captionNam
     made.field->setObjectName(QString::fromLatin1(fieldName));
     made.field->setGeometry(ToQRect(row.field));
     made.field->setMaxLength(row.maxLength);
-    made.display = NewLabel(parent, displayName, QString::fromUtf8(core::kUnchangedWeightText), row.display);
+    made.display =
+        NewLabel<controls::TLabel>(parent, displayName, QString::fromUtf8(core::kUnchangedWeightText), row.display);
     return made;
 }
 
@@ -52,7 +54,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const core::design::C
     auto* button = new QPushButton(QString::fromUtf8(design.text), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(ToQRect(design.rect));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -88,6 +89,7 @@ TForm5::TForm5(QWidget* parent)
     Button3 = MakeButton(this, "Button3", design::kButton3);
     Button2 = MakeButton(this, "Button2", design::kButton2);
     Button1 = MakeButton(this, "Button1", design::kButton1);
+    Button1->setDefault(true);  // Enter, also in a field, is OK
 
     using controls::Guarded;
     connect(SpinEdit1, &controls::TSpinEdit::changed, this, Guarded([this] { SpinEdit1Change(); }));

@@ -20,7 +20,7 @@ QImage DrawCabin(int scale)
 {
     QImage image = BlankPicture(367, 111, scale);
     QPainter painter(&image);
-    DrawCard(painter, PictureArea(image));
+    DrawCard(painter, QRectF(0, 0, 367, 111));
     DrawKarvell(painter, KarvellView::Side, kUnitsToPicture);
     const QPainterPath cabin = InsetShape(kUnitsToPicture.map(KarvellFuselageSide()), 3.0);
     OpenGaugeWindow(painter, cabin, kPassengerGauge);

@@ -12,14 +12,14 @@
 
 namespace art {
 
-// The resource id of a picture drawn at `scale` (one of core::design::kPictureScales).
+// The resource id of a picture drawn at `scale`; the program carries some of the scales the pictures are
+// drawn at (BALLASTRA_WINDOWS_PICTURE_SCALES) and finds out which.
 constexpr int PictureResourceId(core::design::Picture picture, int scale)
 {
     return 100 + 10 * static_cast<int>(picture) + scale;
 }
 
-// The program's icon, in these sizes: the small and large icons at 100 % to 200 % and the shell's views.
+// The program's icon, in every size the icon is drawn at.
 inline constexpr int kIconResourceId = 1;
-inline constexpr int kIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
 
 }  // namespace art

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-// The load planner's pictures, each drawn from scratch at its final size times `scale` (1 for the designed
-// size, 2 for screens with twice the pixels), so that no picture is ever an enlarged smaller one.
+// The load planner's pictures, each drawn from scratch at its final size times `scale` (1, 2 or 3), for
+// screens of that many device pixels per pixel; the images carry `scale` as their device pixel ratio.
 // The panel pictures are opaque and pure black (0,0,0) exactly where the gauge beneath must show.
 namespace art {
 
@@ -12,6 +12,10 @@ QImage DrawBanner(int scale);       // 415 x 55: logo, name and version on the r
 QImage DrawCabin(int scale);        // 367 x 111: side view, cabin cut open over the passenger gauge
 QImage DrawWing(int scale);         // 367 x 111: right wing from above, tanks cut open over the fuel gauge
 QImage DrawLogoPicture(int scale);  // 103 x 84 on a transparent ground
-QImage DrawIcon(int size);          // size x size: the window icon, the Karvell from above on a red tile
+
+// The program's icon, size x size device pixels, each size its own design for what that many pixels can
+// show, on a red tile: below 64 pixels a bold outline of an aircraft flying toward the top right corner
+// (from 32 pixels with its four engines), from 64 the painted Karvell in flight as the start screen shows it.
+QImage DrawIcon(int size);
 
 }  // namespace art

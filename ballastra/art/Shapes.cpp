@@ -54,11 +54,6 @@ QImage BlankPicture(int width, int height, int scale)
     return image;
 }
 
-QRectF PictureArea(const QImage& image)
-{
-    return {QPointF(0, 0), image.deviceIndependentSize()};
-}
-
 QTransform FitInto(const QRectF& source, const QRectF& target)
 {
     const qreal scale = std::min(target.width() / source.width(), target.height() / source.height());

@@ -14,12 +14,9 @@ class QPainter;
 // the panel card and the see-through window of the panel pictures.
 namespace art {
 
-// A transparent image of the given size to paint on, with `scale` device pixels per pixel: a painter on it
-// draws in the picture's own pixels, and the result has the detail of the larger size.
+// A transparent image to paint on, `scale` device pixels per pixel of the given size: painting on it
+// takes the size's pixels, whatever the scale.
 QImage BlankPicture(int width, int height, int scale = 1);
-
-// The picture's area in its own pixels, whatever its scale.
-QRectF PictureArea(const QImage& image);
 
 // Maps `source` into the middle of `target`, keeping its proportions.
 QTransform FitInto(const QRectF& source, const QRectF& target);

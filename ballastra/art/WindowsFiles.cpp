@@ -66,7 +66,7 @@ QByteArray BottomUpMask(const QImage& picture)
 
 QByteArray IconImage(const QImage& picture)
 {
-    if (picture.width() >= 256) {
+    if (picture.width() >= 128) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);

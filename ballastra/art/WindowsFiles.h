@@ -14,7 +14,7 @@ QByteArray BitmapFile(const QImage& picture);
 // A bitmap file packed for the resources: its length, then the zlib stream.
 QByteArray Packed(const QByteArray& file);
 
-// An icon file with one image per picture (each square): 32-bit bitmaps with their mask, PNG from 256 up.
+// An icon file with one image per picture (each square): 32-bit bitmaps with their mask, PNG from 128 up.
 QByteArray IconFile(const QList<QImage>& sizes);
 
 }  // namespace art

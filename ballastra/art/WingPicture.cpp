@@ -21,7 +21,7 @@ QImage DrawWing(int scale)
 {
     QImage image = BlankPicture(367, 111, scale);
     QPainter painter(&image);
-    DrawCard(painter, PictureArea(image));
+    DrawCard(painter, QRectF(0, 0, 367, 111));
     DrawKarvell(painter, KarvellView::Top, kUnitsToPicture);
     const QPainterPath tanks = InsetShape(kUnitsToPicture.map(KarvellRightWingTop()), 3.0);
     OpenGaugeWindow(painter, tanks, kFuelGauge);

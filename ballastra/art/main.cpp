@@ -1,6 +1,7 @@
-// Draws every picture of the load planner into the folder named on the command line: for the Qt program
-// PNG files at the designed size and the window icon; for the Windows program each picture packed at each
-// scale, the icon file, and the resource script that names them (PackedPicture.h).
+// Draws every picture of the load planner into the folder named on the command line: each picture once
+// per device pixel ratio ("cabin.png", "cabin@2x.png", ...), the icon once per size ("icon16.png", ...); and
+// for the Windows program each picture packed at each of its scales ("cabin@1x.bmp.z", ...), the icon file
+// and the resource script that names them (PackedPicture.h).
 #include "ballastra/art/PackedPicture.h"
 #include "ballastra/art/Pictures.h"
 #include "ballastra/art/WindowsFiles.h"
@@ -10,11 +11,15 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 using core::design::Picture;
+
+// The device pixel ratios, the Windows program's scales and the icon's sizes, as the build lists them.
+constexpr int kScales[] = {BALLASTRA_PICTURE_SCALES};
+constexpr int kWindowsScales[] = {BALLASTRA_WINDOWS_PICTURE_SCALES};
+constexpr int kIconSizes[] = {BALLASTRA_ICON_SIZES};
 
 QImage Draw(Picture picture, int scale)
 {
@@ -33,18 +38,19 @@ QImage Draw(Picture picture, int scale)
     return {};
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
+bool Save(const QDir& folder, const QString& file, const QImage& image)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+    const QString path = folder.filePath(file);
+    if (image.save(path, "PNG"))
         return true;
     std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
     return false;
 }
 
-bool WritePng(const QString& path, const QImage& image)
+bool Write(const QString& path, const QByteArray& bytes)
 {
-    if (image.save(path, "PNG"))
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
         return true;
     std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
     return false;
@@ -64,33 +70,34 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "ballastra_art: cannot create %s\n", argv[1]);
         return 1;
     }
-    auto path = [&folder](const QString& name) { return folder.absoluteFilePath(name); };
 
     QByteArray script = "// The Windows program's pictures and icon, written by ballastra_art.\n";
-    for (Picture picture : core::design::kPictures) {
+    for (const Picture picture : core::design::kPictures) {
         const QString name = QString::fromLatin1(core::design::PictureName(picture));
-        for (int scale : core::design::kPictureScales) {
+        for (const int scale : kScales) {
             const QImage image = Draw(picture, scale);
-            if (scale == 1 && !WritePng(path(name + QStringLiteral(".png")), image))
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+            if (!Save(folder, name + suffix + QStringLiteral(".png"), image))
                 return 1;
-            const QString packed = path(QStringLiteral("%1@%2x.bmp.z").arg(name).arg(scale));
-            if (!WriteFile(packed, art::Packed(art::BitmapFile(image))))
+            if (std::find(std::begin(kWindowsScales), std::end(kWindowsScales), scale) == std::end(kWindowsScales))
+                continue;
+            const QString packed = folder.absoluteFilePath(QStringLiteral("%1@%2x.bmp.z").arg(name).arg(scale));
+            if (!Write(packed, art::Packed(art::BitmapFile(image))))
                 return 1;
             script +=
                 QByteArray::number(art::PictureResourceId(picture, scale)) + " RCDATA \"" + packed.toUtf8() + "\"\n";
         }
     }
 
-    if (!WritePng(path(QStringLiteral("icon.png")), art::DrawIcon(32))
-        || !WritePng(path(QStringLiteral("icon48.png")), art::DrawIcon(48)))
-        return 1;
     QList<QImage> icons;
-    for (int size : art::kIconSizes)
+    for (const int size : kIconSizes) {
         icons << art::DrawIcon(size);
-    const QString icon = path(QStringLiteral("ballastra.ico"));
-    if (!WriteFile(icon, art::IconFile(icons)))
+        if (!Save(folder, QStringLiteral("icon%1.png").arg(size), icons.back()))
+            return 1;
+    }
+    const QString icon = folder.absoluteFilePath(QStringLiteral("ballastra.ico"));
+    if (!Write(icon, art::IconFile(icons)))
         return 1;
     script += QByteArray::number(art::kIconResourceId) + " ICON \"" + icon.toUtf8() + "\"\n";
-
-    return WriteFile(path(QStringLiteral("pictures.rc")), script) ? 0 : 1;
+    return Write(folder.filePath(QStringLiteral("pictures.rc")), script) ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "ballastra/win32/Text.h"
 #include "ballastra/win32/WeightS.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -241,24 +242,28 @@ void TForm1::Layout()
                     dpi);
     LayoutLoadPanel(design::kFuelPanel, {GroupBox2, Gauge2, Image2, Label2, SpinEdit2, ComboBox2, ScrollBar2}, dpi);
 
-    RadioButton1.Place(design::kRadioButton1.rect, dpi);
-    RadioButton2.Place(design::kRadioButton2.rect, dpi);
-    Bevel1.Place(design::kBevel1, dpi);
-    Label3.Place(design::kLabel3.rect, dpi);
-    Label4.Place(design::kLabel4.rect, dpi);
-    Label5.Place(design::kLabel5, dpi);
-    Label6.Place(design::kLabel6, dpi);
-    Button1.Place(design::kButton1.rect, dpi);
-
     const HFONT font = DesignedFont(core::design::kDesignedFont, dpi);
     for (Window* control : std::initializer_list<Window*>{&Edit2, &GroupBox1, &Gauge1, &Label1, &SpinEdit1, &ComboBox1,
                                                           &GroupBox2, &Gauge2, &Label2, &SpinEdit2, &ComboBox2,
                                                           &RadioButton1, &RadioButton2, &Label3, &Label4, &Button1})
         control->SetFont(font);
+
+    // Radio captions that need more than their designed width widen them and move the bevel and the weight
+    // columns right.
+    const int needed = std::max(RadioButton1.NeededWidth(), RadioButton2.NeededWidth());
+    const int missing = design::RadioCaptionShortfall((needed * kDesignedDpi + dpi - 1) / dpi);
+    RadioButton1.Place(core::design::Widened(design::kRadioButton1.rect, missing), dpi);
+    RadioButton2.Place(core::design::Widened(design::kRadioButton2.rect, missing), dpi);
+    Bevel1.Place(core::design::MovedRight(design::kBevel1, missing), dpi);
+    Label3.Place(core::design::MovedRight(design::kLabel3.rect, missing), dpi);
+    Label4.Place(core::design::MovedRight(design::kLabel4.rect, missing), dpi);
+    Label5.Place(design::WeightDisplay(design::kLabel5, missing), dpi);
+    Label6.Place(design::WeightDisplay(design::kLabel6, missing), dpi);
+    Button1.Place(design::kButton1.rect, dpi);
     core::design::Font bold = core::design::kDesignedFont;
     bold.bold = true;
-    Label5.SetFont(DesignedFont(bold, dpi));
-    Label6.SetFont(DesignedFont(bold, dpi));
+    Label5.FitTo(bold, dpi);
+    Label6.FitTo(bold, dpi);
 }
 
 void TForm1::ConnectReactions()
@@ -369,7 +374,8 @@ void TForm1::FormShow()
 void TForm1::CloseRequested()
 {
     try {
-        core::CloseMainWindow(State, prompts_, SpinEdit1, SpinEdit2);
+        if (!core::CloseMainWindow(State, prompts_, SpinEdit1, SpinEdit2))
+            return;  // Cancel: the window stays open
     } catch (const std::exception& error) {
         ShowException(error);
         return;  // the window stays open

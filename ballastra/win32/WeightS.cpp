@@ -35,8 +35,9 @@ void LayoutRow(const design::FieldRow& design, const Row& row, int dpi)
     row.field.Place(design.field, dpi);
     row.display.Place(design.display, dpi);
     const HFONT font = DesignedFont(core::design::kDesignedFont, dpi);
-    for (Window* control : std::initializer_list<Window*>{&row.caption, &row.field, &row.display})
+    for (Window* control : std::initializer_list<Window*>{&row.caption, &row.field})
         control->SetFont(font);
+    row.display.FitTo(core::design::kDesignedFont, dpi);
 }
 
 }  // namespace

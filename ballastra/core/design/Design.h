@@ -15,6 +15,16 @@ struct Rect {
     int height;
 };
 
+// The rectangle `dx` pixels further right, or `dx` pixels wider.
+constexpr Rect MovedRight(Rect rect, int dx)
+{
+    return {rect.x + dx, rect.y, rect.width, rect.height};
+}
+constexpr Rect Widened(Rect rect, int dx)
+{
+    return {rect.x, rect.y, rect.width + dx, rect.height};
+}
+
 struct Size {
     int width;
     int height;
@@ -58,10 +68,6 @@ enum class Picture {
 };
 inline constexpr Picture kPictures[] = {Picture::StartScreen, Picture::Banner, Picture::Cabin, Picture::Wing,
                                         Picture::Logo};
-
-// Each picture is drawn at these multiples of its size; a screen with more pixels per designed pixel shows
-// the nearest larger drawing, made smaller, rather than an enlarged one.
-inline constexpr int kPictureScales[] = {1, 2};
 
 // The picture's file name without extension, as the art program writes it.
 constexpr const char* PictureName(Picture picture)

@@ -66,9 +66,24 @@ inline constexpr Caption kRadioButton2{"Load Fuel...", {16, 32, 113, 17}};
 inline constexpr Rect kBevel1{129, 8, 2, 41};  // a vertical line
 inline constexpr Caption kLabel3{"Passengers Weight:", {144, 8, 100, 16}};
 inline constexpr Caption kLabel4{"Fuel Weight:", {144, 32, 100, 16}};
-inline constexpr Rect kLabel5{248, 8, 160, 16};  // the weight displays, bold red
-inline constexpr Rect kLabel6{248, 32, 160, 16};
+// The weight displays, bold red; they reach to 8 pixels short of the window's right edge.
+inline constexpr Rect kLabel5{248, 8, 161, 16};
+inline constexpr Rect kLabel6{248, 32, 161, 16};
 inline constexpr Caption kButton1{"Update aircraft configuration file with new settings...", {16, 56, 385, 25}};
+
+// What the radio buttons' captions lack of their designed width where a style draws them wider (the widest
+// caption with its indicator needs `neededWidth`): the buttons widen by it, and the bevel and both columns
+// of weights move right by it, so that no caption is cut off.
+constexpr int RadioCaptionShortfall(int neededWidth)
+{
+    return neededWidth > kRadioButton1.rect.width ? neededWidth - kRadioButton1.rect.width : 0;
+}
+
+// A weight display moved right by `dx` keeps its right edge.
+constexpr Rect WeightDisplay(Rect display, int dx)
+{
+    return {display.x + dx, display.y, display.width - dx, display.height};
+}
 
 // MainMenu1. A caption of "-" is a separator line.
 struct MenuItem {

@@ -3,9 +3,12 @@
 // The weight settings dialog as designed: four rows of caption, field and kilogram display between
 // three lines, and the buttons below them. Places are relative to the window area.
 
+#include "ballastra/core/Texts.h"
 #include "ballastra/core/design/Design.h"
 
 namespace core::design::weights {
+
+// The field captions, by which a refused field is named too, are in core/Texts.h.
 
 inline constexpr Size kClientSize{331, 200};
 
@@ -17,29 +20,30 @@ struct FieldRow {
     Rect display;
 };
 
+// The captions reach up to their fields; the kilogram displays to 6 pixels short of the right edge.
 inline constexpr FieldRow kEmptyWeightRow{
-    .caption = {"Aircraft Empty Weight:", {16, 24, 125, 16}},
+    .caption = {kEmptyWeightCaption, {16, 24, 127, 16}},
     .field = {144, 16, 81, 22},
     .maxLength = 5,
-    .display = {232, 24, 95, 16},
+    .display = {232, 24, 93, 16},
 };
 inline constexpr FieldRow kTakeOffWeightRow{
-    .caption = {"Maximum Takeoff Weight:", {16, 56, 125, 16}},
+    .caption = {kMaxTakeOffWeightCaption, {16, 56, 127, 16}},
     .field = {144, 48, 81, 22},
     .maxLength = 0,
-    .display = {232, 56, 95, 16},
+    .display = {232, 56, 93, 16},
 };
 inline constexpr FieldRow kSeatsRow{
-    .caption = {"Maximum Passengers:", {16, 96, 125, 16}},
+    .caption = {kSeatsCaption, {16, 96, 127, 16}},
     .field = {144, 88, 81, 22},
     .maxLength = 5,
-    .display = {232, 96, 95, 16},
+    .display = {232, 96, 93, 16},
 };
 inline constexpr FieldRow kFuelRow{
-    .caption = {"Maximum Fuel Weight:", {16, 128, 125, 16}},
+    .caption = {kFuelCapacityCaption, {16, 128, 127, 16}},
     .field = {144, 120, 81, 22},
     .maxLength = 5,
-    .display = {232, 128, 95, 16},
+    .display = {232, 128, 93, 16},
 };
 
 // The horizontal lines between the rows.

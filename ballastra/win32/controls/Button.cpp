@@ -1,5 +1,6 @@
 #include "ballastra/win32/controls/Button.h"
 
+#include "ballastra/win32/Dpi.h"
 #include "ballastra/win32/Text.h"
 
 namespace win32 {
@@ -33,6 +34,20 @@ void TRadioButton::Create(HWND parent, int id, const std::string& caption, bool 
 bool TRadioButton::Checked() const
 {
     return ::SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int TRadioButton::NeededWidth() const
+{
+    const std::wstring caption = WindowText(Handle());
+    const HDC dc = ::GetDC(Handle());
+    const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(Handle(), dc);
+    // The indicator, and the gap after it about half a character wide.
+    const int dpi = WindowDpi(Handle());
+    return SystemMetric(SM_CXMENUCHECK, dpi) + Scaled(4, dpi) + extent.cx;
 }
 
 void TRadioButton::Click()

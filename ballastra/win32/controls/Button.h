@@ -31,6 +31,9 @@ public:
 
     bool Checked() const;
     void Click();  // as a click of the user
+
+    // The width the button needs to show its indicator and its whole caption in its font.
+    int NeededWidth() const;
     // Selects this button and clears the others of its group; the click reaction runs if it was not selected.
     void SetChecked();
 

@@ -25,6 +25,39 @@ std::string TLabel::Text() const
 void TLabel::SetText(const std::string& text)
 {
     ::SetWindowTextW(Handle(), Wide(text).c_str());
+    Fit();
+}
+
+void TLabel::FitTo(const core::design::Font& font, int dpi)
+{
+    fitted_ = font;
+    dpi_ = dpi;
+    Fit();
+}
+
+void TLabel::Fit()
+{
+    if (!fitted_)
+        return;
+    const std::wstring text = WindowText(Handle());
+    RECT area;
+    ::GetClientRect(Handle(), &area);
+    const HDC dc = ::GetDC(Handle());
+    core::design::Font font = *fitted_;
+    HFONT chosen = DesignedFont(font, dpi_);
+    // A pixel of the designed size at a time.
+    for (; font.pixelSize > 1; --font.pixelSize) {
+        chosen = DesignedFont(font, dpi_);
+        const HGDIOBJ previous = ::SelectObject(dc, chosen);
+        SIZE extent{};
+        ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        ::SelectObject(dc, previous);
+        if (extent.cx <= area.right)
+            break;
+    }
+    ::ReleaseDC(Handle(), dc);
+    if (reinterpret_cast<HFONT>(::SendMessageW(Handle(), WM_GETFONT, 0, 0)) != chosen)
+        SetFont(chosen);
 }
 
 bool TLabel::Notified(UINT message, WPARAM wParam, LPARAM, LRESULT& result)

@@ -22,12 +22,20 @@ public:
     std::string Text() const;
     void SetText(const std::string& text) override;
 
+    // Shows the text in `font` at `dpi`, or, where it is wider than the label, in the largest smaller size of
+    // that font in which it fits: a weight has no upper limit, a label's width has.
+    void FitTo(const core::design::Font& font, int dpi);
+
     // A click on the label: a press and release of the left button over it.
     std::function<void()> OnClick;
 
     bool Notified(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    void Fit();
+
+    std::optional<core::design::Font> fitted_;
+    int dpi_ = 96;
     std::optional<COLORREF> colour_;
     HCURSOR cursor_ = nullptr;
 };

@@ -5,56 +5,64 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace win32 {
 
 namespace {
 
-const Pixels& Drawn(core::design::Picture picture, int scale)
+// The picture drawn at `scale`, or null when the program does not carry that scale.
+const Pixels* Drawn(core::design::Picture picture, int scale)
 {
-    static std::map<std::pair<core::design::Picture, int>, Pixels> unpacked;
+    static std::map<std::pair<core::design::Picture, int>, std::optional<Pixels>> unpacked;
     auto [at, added] = unpacked.try_emplace({picture, scale});
     if (added) {
         const HMODULE module = ::GetModuleHandleW(nullptr);
         const HRSRC resource =
             ::FindResourceW(module, MAKEINTRESOURCEW(art::PictureResourceId(picture, scale)), MAKEINTRESOURCEW(10));
         const HGLOBAL loaded = resource ? ::LoadResource(module, resource) : nullptr;
-        const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
-        if (!bytes) {
-            unpacked.erase(at);
-            throw std::runtime_error("the program's pictures are missing");
-        }
-        try {
-            at->second = UnpackPicture({static_cast<const std::uint8_t*>(bytes), ::SizeofResource(module, resource)});
-        } catch (...) {
-            unpacked.erase(at);
-            throw;
+        if (const void* bytes = loaded ? ::LockResource(loaded) : nullptr) {
+            try {
+                at->second =
+                    UnpackPicture({static_cast<const std::uint8_t*>(bytes), ::SizeofResource(module, resource)});
+            } catch (...) {
+                unpacked.erase(at);
+                throw;
+            }
         }
     }
-    return at->second;
+    return at->second ? &*at->second : nullptr;
 }
 
 }  // namespace
 
 const Pixels& PictureAt(core::design::Picture picture, int dpi, bool blackSeeThrough)
 {
+    // The smallest scale carried at or above the dpi's, else the largest carried.
+    constexpr int kLargestScale = 8;
+    const Pixels* drawn = nullptr;
     int scale = 0;
-    for (int drawn : core::design::kPictureScales) {
-        scale = drawn;
-        if (drawn * kDesignedDpi >= dpi)
-            break;
+    for (int candidate = 1; candidate <= kLargestScale; ++candidate) {
+        if (const Pixels* pixels = Drawn(picture, candidate)) {
+            drawn = pixels;
+            scale = candidate;
+            if (candidate * kDesignedDpi >= dpi)
+                break;
+        }
     }
-    const Pixels& drawn = Drawn(picture, scale);
-    const int width = Scaled(drawn.width / scale, dpi);
-    const int height = Scaled(drawn.height / scale, dpi);
-    if (width == drawn.width && height == drawn.height && !blackSeeThrough)
-        return drawn;
+    if (!drawn)
+        throw std::runtime_error("the program's pictures are missing");
+    const int width = Scaled(drawn->width / scale, dpi);
+    const int height = Scaled(drawn->height / scale, dpi);
+    if (width == drawn->width && height == drawn->height && !blackSeeThrough)
+        return *drawn;
     static std::map<std::tuple<core::design::Picture, int, int, bool>, Pixels> fitted;
     auto [at, added] = fitted.try_emplace({picture, width, height, blackSeeThrough});
     if (added) {
-        Pixels pixels = drawn;
+        Pixels pixels = *drawn;
         if (blackSeeThrough)
             MakeBlackSeeThrough(pixels);
         at->second = Resampled(pixels, width, height);

@@ -9,8 +9,8 @@
 
 namespace win32 {
 
-// The picture for `dpi`: drawn at the nearest scale at or above it (art/PackedPicture.h), made smaller when
-// the dpi lies between two drawn scales, larger only above the largest. With `blackSeeThrough` its pure
+// The picture for `dpi`: drawn at the nearest scale the program carries at or above it (art/PackedPicture.h),
+// made smaller when the dpi lies between two such scales, larger only above the largest. With `blackSeeThrough` its pure
 // black is made see-through first, so that a smaller picture's see-through edges blend. Unpacked once per
 // scale, fitted once per size. Throws std::runtime_error when the resource is missing or damaged.
 const Pixels& PictureAt(core::design::Picture picture, int dpi, bool blackSeeThrough = false);

@@ -157,16 +157,17 @@ void TestWindowsPictures::iconHoldsEverySize()
     auto u16 = [&ico](int at) { return quint16(quint8(ico[at]) | quint8(ico[at + 1]) << 8); };
     auto u32 = [&ico, &u16](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
     QCOMPARE(u16(2), 1);
-    QCOMPARE(int(u16(4)), int(std::size(art::kIconSizes)));
-    for (int i = 0; i < int(std::size(art::kIconSizes)); ++i) {
-        const int size = art::kIconSizes[i];
+    constexpr int kIconSizes[] = {BALLASTRA_ICON_SIZES};
+    QCOMPARE(int(u16(4)), int(std::size(kIconSizes)));
+    for (int i = 0; i < int(std::size(kIconSizes)); ++i) {
+        const int size = kIconSizes[i];
         const int entry = 6 + 16 * i;
         QCOMPARE(quint8(ico[entry]), quint8(size & 0xFF));
         const quint32 length = u32(entry + 8);
         const quint32 offset = u32(entry + 12);
         QVERIFY(offset + length <= quint32(ico.size()));
         const QByteArray image = ico.mid(int(offset), int(length));
-        if (size >= 256) {
+        if (size >= 128) {
             QVERIFY(image.startsWith("\x89PNG"));
             QCOMPARE(QImage::fromData(image).size(), QSize(size, size));
             continue;

@@ -1,5 +1,7 @@
 #include "tests/ballastra/profile/TestFiles.h"
 
+#include "ballastra/profile/IniFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,12 @@ ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
+    // Windows deletes no file that is read-only.
+    using std::filesystem::perm_options;
+    for (std::filesystem::recursive_directory_iterator entry(path_, ignored), end; entry != end;
+         entry.increment(ignored))
+        std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_write,
+                                     perm_options::add | perm_options::nofollow, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
@@ -65,6 +73,21 @@ void MakeReadOnly(const std::string& path)
     using std::filesystem::perms;
     std::filesystem::permissions(path, perms::owner_write | perms::group_write | perms::others_write,
                                  std::filesystem::perm_options::remove);
+}
+
+std::string AircraftWithEmptyWeight(const std::string& value)
+{
+    return "[WEIGHT_AND_BALANCE]\r\nempty_weight=" + value + "\r\nmax_gross_weight=73014\r\n";
+}
+
+int WriteEmptyWeight(const std::string& name, std::int32_t value)
+{
+    try {
+        IniFile(name).WriteInteger("WEIGHT_AND_BALANCE", "empty_weight", value);
+        return kWritten;
+    } catch (const WriteError& e) {
+        return std::string(e.what()) == "Unable to write to " + name ? kRefused : 98;
+    }
 }
 
 }  // namespace profile::test

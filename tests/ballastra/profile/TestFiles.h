@@ -1,8 +1,10 @@
 #pragma once
 
 // File helpers for the tests that touch files: a scratch folder that is also the current directory,
-// whole-file reads and writes. Portable; what needs POSIX processes and users is in TestProcesses.h.
+// whole-file reads and writes, the usual write and its outcome. Portable; what needs POSIX processes and
+// users is in TestProcesses.h.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +34,16 @@ std::vector<std::string> FolderEntries(const std::string& path);  // sorted name
 // the file store refuses for every user, root included.
 void MakeReadOnly(const std::string& path);
 
-}  // namespace profile::test
+// The write most file tests make, as the weight settings dialog makes it: the aircraft file's empty
+// weight. Its usual edit grows the file in its middle, so that a write cut short would show.
+std::string AircraftWithEmptyWeight(const std::string& value);
+inline const std::string kOriginal = AircraftWithEmptyWeight("100");
+inline const std::string kUpdated = AircraftWithEmptyWeight("43308");
 
-#ifndef _WIN32
-#include "tests/ballastra/profile/TestProcesses.h"
-#endif
+// WriteEmptyWeight's results: the write went through, or it threw WriteError naming the file as given
+// (98: a WriteError naming something else).
+constexpr int kWritten = 0;
+constexpr int kRefused = 1;
+int WriteEmptyWeight(const std::string& name, std::int32_t value = 43308);
+
+}  // namespace profile::test

@@ -6,6 +6,7 @@
 
 #include "ballastra/win32/MainForm.h"
 #include "ballastra/win32/StartScreen.h"
+#include "ballastra/win32/Text.h"
 #include "ballastra/win32/WeightS.h"
 #include "tests/win32/app/Program.h"
 
@@ -50,6 +51,22 @@ std::vector<std::string> ExpectedAircraftLines(const std::string& stationLoad, c
         "LEFTAUX=0.000000,-29.166667,0.000000," + tankQuantity + ",0.000000",
         "RIGHTAUX=0.000000,29.166667,0.000000," + tankQuantity + ",0.000000",
     };
+}
+
+// The names of the files in the working folder (the aircraft's folder), sorted.
+std::vector<std::string> FileNames()
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW(L"*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(win32::Narrow(found.cFileName));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return Sorted(names);
 }
 
 std::string KeyOf(const std::string& line)
@@ -145,11 +162,16 @@ TEST(Saving, ClosingAsksOnlyAfterAChange)
         const char* answer;
         bool asked;
         bool written;
+        bool closes;
     };
     const Case cases[] = {
-        {"right after start-up", "", "", false, false},    {"change, then yes", "change", "&Yes", true, true},
-        {"change, then no", "change", "&No", true, false}, {"change, then cancel", "change", "Cancel", true, false},
-        {"after reopen", "reopen", "", false, false},      {"after a confirmed save", "save", "", false, true},
+        {"right after start-up", "", "", false, false, true},
+        {"change, then yes", "change", "&Yes", true, true, true},
+        {"change, then no", "change", "&No", true, false, true},
+        {"change, then cancel", "change", "Cancel", true, false, false},
+        {"change, then closing the box", "change", "", true, false, false},
+        {"after reopen", "reopen", "", false, false, true},
+        {"after a confirmed save", "save", "", false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,11 +192,20 @@ TEST(Saving, ClosingAsksOnlyAfterAChange)
         if (c.asked)
             box = AnswerNextBox(c.answer);
         MenuCommand(win32::form1::ExitBeenden1);
-        EXPECT_FALSE(Form1->Visible());  // every answer ends the program
         if (c.asked) {
             EXPECT_TRUE(box->answered);
         }
+        EXPECT_EQ(!Form1->Visible(), c.closes);
         EXPECT_EQ(program.Read("Ballastra.cfg") != own, c.written);
+        if (c.closes)
+            continue;
+        // Cancel kept the window open with the load as it was, still changed: the next close asks again.
+        EXPECT_EQ(Form1->SpinEdit1.Value(), 12);
+        EXPECT_TRUE(Form1->State.Modified);
+        auto again = AnswerNextBox("&No");
+        ::SendMessageW(Form1->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_TRUE(again->answered);
+        EXPECT_FALSE(Form1->Visible());
     }
 }
 
@@ -240,14 +271,15 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
 {
     struct Case {
         const char* file;
+        const char* nameInFolder;  // as the aircraft's folder spells it
         int maxGross;
         int empty;
     };
     // Values as the profile functions read them: "18756.0" is not a whole number, so it reads as the default.
-    const Case cases[] = {{"01-hampden.cfg", 73014, 43308},
-                          {"02-swift-fr5.cfg", 21400, 13435},
-                          {"03-utlive-a320-ai.cfg", 150000, 85170},
-                          {"10-socata-tb9.cfg", 2337, 43308}};
+    const Case cases[] = {{"01-hampden.cfg", "aircraft.cfg", 73014, 43308},
+                          {"02-swift-fr5.cfg", "Aircraft.cfg", 21400, 13435},
+                          {"03-utlive-a320-ai.cfg", "Aircraft.cfg", 150000, 85170},
+                          {"10-socata-tb9.cfg", "aircraft.cfg", 2337, 43308}};
     const std::string folder = BALLASTRA_AIRCRAFT_CFG_DIR;
     if (!std::ifstream(folder + "/" + cases[0].file))
         GTEST_SKIP() << "the shared aircraft files are not there: " << folder;
@@ -256,7 +288,8 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
         std::ifstream source(folder + "/" + c.file, std::ios::binary);
         const std::string original{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
         Files files = SampleFolder();
-        files["Aircraft.cfg"] = original;
+        files.erase("Aircraft.cfg");
+        files[c.nameInFolder] = original;
         Program program(files);
         program.Start();
         EXPECT_EQ(Form5->SpinEdit2.Value(), c.maxGross);
@@ -270,7 +303,9 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
         // Every line the program does not write is still there, byte for byte and in order; the lines it
         // writes name the program's five keys.
         const std::vector<std::string> before = Split(original, '\n');
-        const std::vector<std::string> after = Split(program.Read("Aircraft.cfg"), '\n');
+        // Saved into the aircraft's own file, under its own name.
+        EXPECT_EQ(FileNames(), Sorted({c.nameInFolder, "Ballastra.cfg"}));
+        const std::vector<std::string> after = Split(program.Read(c.nameInFolder), '\n');
         const std::vector<std::string> keys = {"STATION_LOAD.0", "LEFTMAIN", "LEFTAUX", "RIGHTMAIN", "RIGHTAUX"};
         std::size_t next = 0;
         int changed = 0;

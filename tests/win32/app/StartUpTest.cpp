@@ -52,6 +52,7 @@ TEST(StartUp, WithoutOwnFileTheDefaultsApply)
 
     EXPECT_EQ(Form1->SpinEdit1.Value(), 0);
     EXPECT_EQ(Form1->SpinEdit1.MaxValue(), 86);
+    EXPECT_EQ(Form1->Label5.Text(), "0 lbs = 0 kg");  // shown although the value never changed
     EXPECT_EQ(Form1->SpinEdit2.Value(), 18250);
     EXPECT_EQ(Form1->SpinEdit2.MaxValue(), 18250);
     EXPECT_EQ(Form1->Label6.Text(), "18250 lbs = 8276 kg");

@@ -179,6 +179,54 @@ TEST_F(WeightSettings, HugeLimitsNeverWrapIntoAPass)
     EXPECT_EQ(box->text, kOverweight);
 }
 
+TEST_F(WeightSettings, NegativeValueIsRefused)
+{
+    struct Case {
+        win32::TSpinEdit win32::TForm5::*field;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {&win32::TForm5::SpinEdit1, "Aircraft Empty Weight:"},
+        {&win32::TForm5::SpinEdit2, "Maximum Takeoff Weight:"},
+        {&win32::TForm5::SpinEdit4, "Maximum Passengers:"},
+        {&win32::TForm5::SpinEdit5, "Maximum Fuel Weight:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        beeps = 0;
+        Program program(DefaultLimits());
+        program.Start();
+        const std::string aircraft = program.Read("Aircraft.cfg");
+        const std::string own = program.Read("Ballastra.cfg");
+        std::shared_ptr<BoxSeen> box;
+        bool stillOpen = false;
+        int value = 0;
+        WithDialog([&] {
+            // From 0 the Down arrow goes below 0: the field keeps its designed limits (both 0, any value).
+            Form5->Button3.Click();
+            Form5->SpinEdit2.SetValue(200000);
+            win32::TSpinEdit& field = Form5->*c.field;
+            field.SetValue(0);
+            for (int i = 0; i < 3; ++i)
+                PressKey(field.Editor(), VK_DOWN);
+            value = field.Value();
+            box = AnswerNextBox("OK");
+            Form5->Button1.Click();
+            stillOpen = Form5->Visible();
+            Form5->Button2.Click();
+        });
+        EXPECT_EQ(value, -3);
+        EXPECT_TRUE(box->answered);
+        EXPECT_EQ(box->text, std::string(c.caption) + " a negative value is not allowed. Please correct it!");
+        EXPECT_EQ(box->title, "Ballastra");
+        EXPECT_EQ(box->icon, BoxIcon::None);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
+        EXPECT_EQ(program.Read("Ballastra.cfg"), own);
+    }
+}
+
 TEST_F(WeightSettings, NoClosesAndWritesNothing)
 {
     Program program(DefaultLimits());
@@ -280,13 +328,14 @@ TEST_F(WeightSettings, RefusedWritePartWay)
         const char* report;
     };
     const Case cases[] = {
-        // Aircraft file refused at its first write: nothing reaches either file.
+        // Aircraft file refused, the first file written: nothing reaches either file.
         {"Aircraft.cfg", "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n",
          "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n",
          "Unable to write to .\\Aircraft.cfg."},
-        // Own file refused at the third write: the two aircraft entries before it stay, the fourth is skipped.
+        // Own file refused after the aircraft file: the aircraft file's three entries stay written.
         {"Ballastra.cfg",
-         "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n",
+         "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n"
+         "Fuel_Capacity=18250\r\n",
          "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n",
          "Unable to write to .\\Ballastra.cfg."},
     };

@@ -42,5 +42,5 @@ ballastra_wine_gui_test(WeightSettings.1 LANE 5 FILTER "WeightSettings.*" PART 1
 ballastra_wine_gui_test(StartUp LANE 3 FILTER "StartUp.*")
 ballastra_wine_gui_test(Controls LANE 5 FILTER "Controls.*")
 ballastra_wine_gui_test(AboutWindow LANE 0 FILTER "AboutWindow.*")
-ballastra_wine_gui_test(Dpi LANE 1 FILTER "Dpi.*")
+ballastra_wine_gui_test(Dpi LANE 1 FILTER "Dpi.*:Layout.*")
 ballastra_wine_gui_test(Screenshots LANE 2 FILTER "Screenshots.*" SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")
