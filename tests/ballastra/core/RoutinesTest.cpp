@@ -233,9 +233,10 @@ TEST(Routines, WeightSettingsOk)
         WeightSettingsOk(w.Dialog(), prompts, dialog);
         EXPECT_EQ(prompts.beeps, row.beeps);
         EXPECT_EQ(prompts.messages.size(), static_cast<std::size_t>(row.beeps));
-        if (row.beeps)
+        if (row.beeps) {
             EXPECT_EQ(prompts.messages[0],
                       "The total weight exceeds the max. permissible takeoff weight! Please correct it!");
+        }
         EXPECT_EQ(static_cast<int>(prompts.questions.size()), row.questions);
         EXPECT_EQ(dialog.events, row.events);
         EXPECT_EQ(profile::IsFile("Aircraft.cfg"), row.written);
@@ -261,8 +262,8 @@ TEST(Routines, WeightSettingsRefusedOwnFileReloadsAndClosesFirst)
     EXPECT_THROW(WeightSettingsOk(w.Dialog(), prompts, dialog), profile::WriteError);
     EXPECT_EQ(dialog.events, (Log{"reload", "close: accepted"}));
     EXPECT_EQ(ReadBytes("Aircraft.cfg"),
-              "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=18250\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
-        << "the entries before the refusal stay written, the one after it is skipped";
+              "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=9000\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
+        << "the aircraft file, written before the refused own file, stays written with all three limits";
 }
 
 }  // namespace
