@@ -8,8 +8,14 @@
 #include "ballastra/WeightS.h"
 #include "ballastra/core/Texts.h"
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+#ifdef SIGXFSZ
+    // Over a file size limit a save fails with its error report instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(core::kApplicationTitle));
 
