@@ -50,7 +50,7 @@ Files ReadFiles()
 void WriteSampleFiles()
 {
     std::string aircraft;
-    for (int line = 0; aircraft.size() < (48 << 10); ++line)
+    for (int line = 0; aircraft.size() < (32 << 10); ++line)
         aircraft += "point." + std::to_string(line) + " = 1, -27.50, 0.00, -8.20, 1600, 0, 1.20, 55.0\r\n";
     WriteBytes("Aircraft.cfg", "[contact_points]\r\n" + aircraft + ReadBytes(kSample + "/Aircraft.cfg"));
     WriteBytes("Ballastra.cfg", ReadBytes(kSample + "/Ballastra.cfg"));

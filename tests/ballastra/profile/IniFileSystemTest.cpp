@@ -137,6 +137,28 @@ TEST(IniFileSystem, FullDiskLeavesTheOriginal)
     EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
 }
 
+// A writer killed in the middle of its temporary file (here by a file size limit, the signal's
+// default) leaves it behind; the next update of the file removes it.
+TEST(IniFileSystem, NextUpdateRemovesAKilledWritersTemporaryFile)
+{
+    ScratchFolder folder;
+    WriteBytes("Aircraft.cfg", kOriginal);
+    const int result = RunInChild([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{kOriginal.size(), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 97;
+        return WriteEmptyWeight(".\\Aircraft.cfg");
+    });
+    ASSERT_EQ(result, 100 + SIGXFSZ);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
+    ASSERT_EQ(FolderEntries(".").size(), 2u) << "the killed writer's temporary file";
+
+    EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);
+    EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
+}
+
 TEST(IniFileSystem, LinkStaysALink)
 {
     ScratchFolder folder;

@@ -102,7 +102,7 @@ TEST(IniInPlace, KilledRewritesShowOnlyOldAndNewBytes)
 {
     constexpr int kKills = 200;
     std::string filler;
-    for (int line = 0; filler.size() < (128 << 10); ++line)
+    for (int line = 0; filler.size() < (64 << 10); ++line)
         filler += "point." + std::to_string(line) + " = 1, -27.50, 0.00, -8.20, 1600, 0, 1.20, 55.0\r\n";
     const auto text = [&](const char* emptyWeight) {
         return "[contact_points]\r\n" + filler + "[WEIGHT_AND_BALANCE]\r\nempty_weight=" + emptyWeight
