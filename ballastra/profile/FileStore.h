@@ -46,7 +46,7 @@ inline constexpr std::chrono::milliseconds kTurnWait{5000};
 // update of that file, under the lock.
 //
 // In place: the file is rewritten in place, without crash safety, when the folder refuses new
-// files or the replacing rename (permissions, a read-only file system), and when the file has
+// files or the replacing rename (its permissions, a read-only mount), and when the file has
 // several hard links (replacing it would part it from its other names). Only the bytes from the
 // first changed one on are written; growth is written first, so that a full disk refuses before
 // any byte of the old contents changes. Interrupted, the file shows old and new bytes, never a
@@ -54,8 +54,8 @@ inline constexpr std::chrono::milliseconds kTurnWait{5000};
 //
 // Returns false, with the file as it was and no temporary file left, when the file is a directory
 // or other non-regular file, cannot be read, is read-only (the process may not write it, or none
-// of its write permission bits is set), its folder is missing or cannot be opened or locked, the
-// lock was not had within `wait`, an attribute of the file cannot be carried over, or any
+// of its write permission bits is set), its folder is missing or cannot be opened or locked, its
+// turn did not come within `wait`, an attribute of the file cannot be carried over, or any
 // write, flush or rename fails (a full disk, no free inodes, a file size limit). Two failures are
 // reported with the file changed: an I/O error in an in-place rewrite after its growth was
 // written (the file may then be part written), and a failed flush of the folder after the rename
