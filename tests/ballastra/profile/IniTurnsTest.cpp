@@ -80,10 +80,10 @@ TEST(IniTurns, AHolderIsWaitedForOnlySoLongAndItsEndFreesTheFile)
         });
         return 0;
     });
+    ::close(inside[1]);
     char sign = 0;
     ASSERT_EQ(::read(inside[0], &sign, 1), 1);
     ::close(inside[0]);
-    ::close(inside[1]);
 
     const auto append = [](std::string_view text) { return std::string(text) + "k=1\r\n"; };
     EXPECT_FALSE(UpdateFile("Aircraft.cfg", append, 100ms));
