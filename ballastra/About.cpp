@@ -23,7 +23,7 @@ TForm3::TForm3(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 16, 103, 84);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    Image1->setPixmap(PictureFor(this, QStringLiteral("logo")));
 
     Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), 136, 8, 195, 30);
     QFont title(QStringLiteral("Serpentine"));

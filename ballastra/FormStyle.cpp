@@ -1,5 +1,7 @@
 #include "ballastra/FormStyle.h"
 
+#include "ballastra/art/PictureResources.h"
+
 #include <QBitmap>
 #include <QFont>
 #include <QGuiApplication>
@@ -35,9 +37,13 @@ void CentreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
-QPixmap PictureWithBlackTransparent(const QString& resource)
+QPixmap PictureFor(const QWidget* widget, const QString& name)
 {
-    QPixmap picture(resource);
+    return BallastraPicture(name, widget->devicePixelRatioF());
+}
+
+QPixmap WithBlackTransparent(QPixmap picture)
+{
     picture.setMask(picture.createMaskFromColor(Qt::black, Qt::MaskInColor));
     return picture;
 }

@@ -18,8 +18,11 @@ Qt::WindowFlags FixedDialogFrame();
 // Places a window in the centre of the screen it is on, as every window of the program is when shown.
 void CentreOnScreen(QWidget* window);
 
-// A picture resource whose pure black pixels are transparent, so whatever lies below shows through them.
-QPixmap PictureWithBlackTransparent(const QString& resource);
+// The picture `name` drawn for the screen `widget` is on (BallastraPicture).
+QPixmap PictureFor(const QWidget* widget, const QString& name);
+
+// `picture` with its pure black pixels transparent, so whatever lies below shows through them.
+QPixmap WithBlackTransparent(QPixmap picture);
 
 // A label of a window's designed layout: its name, text, place and size.
 template <typename LabelType = QLabel>

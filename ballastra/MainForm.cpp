@@ -18,7 +18,7 @@
 #include "ballastra/HelpCommands.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
-#include "ballastra/art/WindowIcon.h"
+#include "ballastra/art/PictureResources.h"
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/Gauge.h"
@@ -28,6 +28,8 @@
 #include "ballastra/controls/Timer.h"
 #include "ballastra/core/ConfigurationFiles.h"
 #include "ballastra/core/Texts.h"
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -39,7 +41,7 @@ struct LoadPanelDesign {
     QString caption;
     QRect gauge;
     QRect picture;  // the picture's area; the gauge lies wholly inside it
-    QString pictureResource;
+    QString pictureName;
     QString label;
     int maxLength;  // characters that can be typed into the spin edit
     QString comboText;
@@ -78,7 +80,7 @@ LoadPanel BuildLoadPanel(QWidget* parent, const LoadPanelDesign& design)
     panel.image = Named(new QLabel(panel.box), "Image", design.index);
     panel.image->setGeometry(design.picture);
     panel.image->setAlignment(Qt::AlignCenter);
-    panel.image->setPixmap(PictureWithBlackTransparent(design.pictureResource));
+    panel.image->setPixmap(WithBlackTransparent(PictureFor(parent, design.pictureName)));
     panel.image->raise();
 
     panel.label = Named(new QLabel(design.label, panel.box), "Label", design.index);
@@ -115,6 +117,8 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseDesignedFont(this);
+    // The client area of a 425 x 425 window in the designed frame; the panels are laid out for that size.
+    setFixedSize(417, 398);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -130,9 +134,6 @@ TForm1::TForm1(QWidget* parent)
     column->addWidget(Panel2);
     BuildMenus();
 
-    // An outer size of 425 x 425 with the usual window frame.
-    resize(417, 398);
-
     // The designed values are all in place: only now are the reactions attached.
     ConnectReactions();
 }
@@ -146,10 +147,10 @@ void TForm1::BuildTopStrip()
 
     Image3 = new QLabel(Panel1);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    Image3->setPixmap(PictureFor(this, QStringLiteral("banner")));
     Image3->setAlignment(Qt::AlignCenter);
     auto* strip = new QVBoxLayout(Panel1);
-    strip->setContentsMargins(1, 1, 1, 1);
+    strip->setContentsMargins(0, 0, 0, 0);  // the picture fills the strip inside its frame
     strip->addWidget(Image3);
 
     // The reload signal from the weight settings dialog; never shown.
@@ -173,7 +174,7 @@ void TForm1::BuildLoadPanels()
                                                          QStringLiteral("Load passengers:"),
                                                          {72, 64, 225, 49},
                                                          {16, 24, 369, 121},
-                                                         QStringLiteral(":/pictures/cabin.png"),
+                                                         QStringLiteral("cabin"),
                                                          QStringLiteral("Passengers load:"),
                                                          2,
                                                          QStringLiteral("manual load ...")});
@@ -189,7 +190,7 @@ void TForm1::BuildLoadPanels()
                                                    QStringLiteral("Load Fuel:"),
                                                    {50, 56, 199, 57},
                                                    {16, 24, 367, 111},
-                                                   QStringLiteral(":/pictures/wing.png"),
+                                                   QStringLiteral("wing"),
                                                    QStringLiteral("Fuel weight in lbs:"),
                                                    5,
                                                    QStringLiteral("manuel fuel load ...")});
@@ -215,21 +216,25 @@ void TForm1::BuildBottomPanel()
 
     RadioButton1 = new QRadioButton(QStringLiteral("Load Passengers..."), Panel2);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(16, 8, 113, 17);
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("Load Fuel..."), Panel2);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(16, 32, 113, 17);
+    // A style whose radio indicator takes more room than the designed 113 pixels allow moves the bevel and
+    // the weight columns right by what is missing, so that no caption is cut off.
+    const int missing = std::max({0, RadioButton1->sizeHint().width() - 113, RadioButton2->sizeHint().width() - 113});
+    RadioButton1->setGeometry(16, 8, 113 + missing, 17);
+    RadioButton2->setGeometry(16, 32, 113 + missing, 17);
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel1->setGeometry(129, 8, 2, 41);
+    Bevel1->setGeometry(129 + missing, 8, 2, 41);
 
-    Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Passengers Weight:"), 144, 8, 100);
-    Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Fuel Weight:"), 144, 32, 100);
-    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), 248, 8, 160);
-    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), 248, 32, 160);
+    Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Passengers Weight:"), 144 + missing, 8, 100);
+    Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Fuel Weight:"), 144 + missing, 32, 100);
+    const int displayWidth = width() - 8 - (248 + missing);
+    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), 248 + missing, 8, displayWidth);
+    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), 248 + missing, 32, displayWidth);
     for (QLabel* display : {Label5, Label6}) {
         QFont bold = display->font();
         bold.setBold(true);
@@ -378,8 +383,7 @@ void TForm1::FormShow()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     try {
-        core::CloseMainWindow(State, prompts_, *SpinEdit1, *SpinEdit2);
-        event->accept();
+        event->setAccepted(core::CloseMainWindow(State, prompts_, *SpinEdit1, *SpinEdit2));
     } catch (const std::exception& error) {
         controls::ShowException(error);
         event->ignore();

@@ -21,7 +21,7 @@ TForm2::TForm2(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 462, 321);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/startscreen.png")));
+    Image1->setPixmap(PictureFor(this, QStringLiteral("startscreen")));
     Image1->setCursor(Qt::WaitCursor);
 
     Timer1 = new controls::TTimer(this);

@@ -7,6 +7,7 @@
 
 #include "ballastra/FormStyle.h"
 #include "ballastra/MainForm.h"
+#include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/core/Texts.h"
 #include "ballastra/core/Weights.h"
@@ -14,6 +15,12 @@
 TForm5* Form5 = nullptr;
 
 namespace {
+
+constexpr int kClientWidth = 331;
+// The captions reach up to their fields at 144.
+constexpr int kCaptionWidth = 144 - 16 - 1;
+// The kilogram displays reach from 232 to 6 pixels short of the right edge; a longer text shrinks to fit.
+constexpr int kDisplayWidth = kClientWidth - 232 - 6;
 
 controls::TSpinEdit* MakeField(QWidget* parent, const char* name, int y, int maxLength)
 {
@@ -38,7 +45,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, 168, width, 25);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -49,27 +55,32 @@ TForm5::TForm5(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString::fromUtf8(core::kWeightSettingsCaption));
-    setFixedSize(331, 200);
+    setFixedSize(kClientWidth, 200);
     UseDesignedFont(this);
 
     Bevel3 = MakeLine(this, "Bevel3", 8);
-    Label1 = NewLabel(this, "Label1", QStringLiteral("Aircraft Empty Weight:"), 16, 24, 125);
+    Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kEmptyWeightCaption), 16, 24, kCaptionWidth);
     SpinEdit1 = MakeField(this, "SpinEdit1", 16, 5);
-    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kUnchangedWeightText), 232, 24, 95);
-    Label2 = NewLabel(this, "Label2", QStringLiteral("Maximum Takeoff Weight:"), 16, 56, 125);
+    Label6 = NewLabel<controls::TLabel>(this, "Label6", QString::fromUtf8(core::kUnchangedWeightText), 232, 24,
+                                        kDisplayWidth);
+    Label2 = NewLabel(this, "Label2", QString::fromUtf8(core::kMaxTakeOffWeightCaption), 16, 56, kCaptionWidth);
     SpinEdit2 = MakeField(this, "SpinEdit2", 48, 0);
-    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kUnchangedWeightText), 232, 56, 95);
+    Label7 = NewLabel<controls::TLabel>(this, "Label7", QString::fromUtf8(core::kUnchangedWeightText), 232, 56,
+                                        kDisplayWidth);
     Bevel2 = MakeLine(this, "Bevel2", 80);
-    Label3 = NewLabel(this, "Label3", QStringLiteral("Maximum Passengers:"), 16, 96, 125);
+    Label3 = NewLabel(this, "Label3", QString::fromUtf8(core::kSeatsCaption), 16, 96, kCaptionWidth);
     SpinEdit4 = MakeField(this, "SpinEdit4", 88, 5);
-    Label9 = NewLabel(this, "Label9", QString::fromUtf8(core::kUnchangedWeightText), 232, 96, 95);
-    Label4 = NewLabel(this, "Label4", QStringLiteral("Maximum Fuel Weight:"), 16, 128, 125);
+    Label9 = NewLabel<controls::TLabel>(this, "Label9", QString::fromUtf8(core::kUnchangedWeightText), 232, 96,
+                                        kDisplayWidth);
+    Label4 = NewLabel(this, "Label4", QString::fromUtf8(core::kFuelCapacityCaption), 16, 128, kCaptionWidth);
     SpinEdit5 = MakeField(this, "SpinEdit5", 120, 5);
-    Label10 = NewLabel(this, "Label10", QString::fromUtf8(core::kUnchangedWeightText), 232, 128, 95);
+    Label10 = NewLabel<controls::TLabel>(this, "Label10", QString::fromUtf8(core::kUnchangedWeightText), 232, 128,
+                                         kDisplayWidth);
     Bevel1 = MakeLine(this, "Bevel1", 152);
     Button3 = MakeButton(this, "Button3", QStringLiteral("Standard"), 8, 89);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), 120, 89);
     Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), 232, 91);
+    Button1->setDefault(true);  // Enter, also in a field, is OK
 
     using controls::Guarded;
     connect(SpinEdit1, &controls::TSpinEdit::changed, this, Guarded([this] { SpinEdit1Change(); }));

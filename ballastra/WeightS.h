@@ -11,8 +11,9 @@ class QLabel;
 class QPushButton;
 
 namespace controls {
+class TLabel;
 class TSpinEdit;
-}
+}  // namespace controls
 
 // The weight settings dialog: the aircraft's empty weight, maximum take-off weight, seats and fuel capacity,
 // each with its kilogram display. OK checks that a fully loaded aircraft stays within the take-off weight,
@@ -30,17 +31,17 @@ public:
     QFrame* Bevel3;
     QLabel* Label1;
     controls::TSpinEdit* SpinEdit1;  // empty weight
-    QLabel* Label6;
+    controls::TLabel* Label6;
     QLabel* Label2;
     controls::TSpinEdit* SpinEdit2;  // maximum take-off weight
-    QLabel* Label7;
+    controls::TLabel* Label7;
     QFrame* Bevel2;
     QLabel* Label3;
     controls::TSpinEdit* SpinEdit4;  // passenger seats
-    QLabel* Label9;
+    controls::TLabel* Label9;
     QLabel* Label4;
     controls::TSpinEdit* SpinEdit5;  // maximum fuel weight
-    QLabel* Label10;
+    controls::TLabel* Label10;
     QFrame* Bevel1;
     QPushButton* Button3;
     QPushButton* Button2;

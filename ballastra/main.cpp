@@ -1,14 +1,27 @@
-// Ballastra, the Karvell's load planner. Start it with the aircraft's folder as the working folder.
+// Ballastra, the Karvell's load planner. Start it with the aircraft's folder as the working folder, or name
+// the folder on the command line.
 
 #include <QApplication>
 
 #include "ballastra/About.h"
+#include "ballastra/CommandLine.h"
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
 #include "ballastra/core/Texts.h"
 
 #include <csignal>
+#include <cstdio>
+
+namespace {
+
+void NameTheProgram()
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(core::kApplicationTitle));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,8 +29,23 @@ int main(int argc, char* argv[])
     // Over a file size limit a save fails with its error report instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // The command line is read before the windows' application starts, so that --help and a wrong folder
+    // need no display.
+    {
+        QCoreApplication commandLine(argc, argv);
+        NameTheProgram();
+        const CommandLineOutcome outcome = TakeCommandLine(QCoreApplication::arguments());
+        if (outcome.exitCode) {
+            std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
+            std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
+            return *outcome.exitCode;
+        }
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(core::kApplicationTitle));
+    NameTheProgram();
+    // Desktops match the windows with the program's desktop entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BALLASTRA_APP_ID));
 
     // The first window created is the main window; the others live as long as it does.
     Form1 = new TForm1;

@@ -6,85 +6,19 @@
 #include "ballastra/core/ConfigurationFiles.h"
 #include "ballastra/profile/IniFile.h"
 #include "ballastra/profile/IniText.h"
+#include "bench/BenchFiles.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// A file of the sample aircraft folder.
-std::string SampleFile(const char* name)
-{
-    const fs::path sample = fs::path(BALLASTRA_EXAMPLE_DIR) / name;
-    if (!fs::is_regular_file(sample))
-        throw std::runtime_error("missing " + sample.string());
-    return ReadAll(sample);
-}
-
-std::string SampleAircraftFile()
-{
-    return SampleFile("Aircraft.cfg");
-}
-
-// Filler sections of typical lines up to `size` bytes, then the sample with the program's entries.
-std::string LargeAircraftFile(std::size_t size)
-{
-    const std::string sample = SampleAircraftFile();
-    std::string bytes;
-    for (int section = 0; bytes.size() + sample.size() < size; ++section) {
-        bytes += "[contact_points." + std::to_string(section) + "]     // gear and scrape points\r\n";
-        for (int point = 0; point < 12; ++point)
-            bytes += "point." + std::to_string(point) + " = 1, -27.50, 0.00, -8.20, 1600, 0, 1.20, 55.0\r\n";
-        bytes += "\r\n";
-    }
-    return bytes + sample;
-}
-
-// A scratch folder made the current directory while a benchmark runs, as the aircraft folder is
-// for the program.
-class AircraftFolder {
-public:
-    explicit AircraftFolder(const std::string& aircraftFile)
-    {
-        std::string pattern = (fs::temp_directory_path() / "ballastra-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        previous_ = fs::current_path();
-        WriteAll(path_ / "Aircraft.cfg", aircraftFile);
-        WriteAll(path_ / "Ballastra.cfg", SampleFile("Ballastra.cfg"));
-        fs::current_path(path_);
-    }
-    ~AircraftFolder()
-    {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-
-private:
-    fs::path path_;
-    fs::path previous_;
-};
+using bench::AircraftFolder;
+using bench::LargeAircraftFile;
+using bench::SampleAircraftFile;
 
 void ReadConfigurationFiles(benchmark::State& state, const std::string& aircraftFile)
 {

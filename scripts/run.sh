@@ -13,31 +13,63 @@ echo "Kit: $kit"
 echo "Aircraft folder (scratch copy of examples/Karvell): $aircraft"
 
 if [ -n "${DISPLAY:-}" ]; then
-  cd "$aircraft"
-  exec "$kit/Ballastra"
+  exec "$kit/Ballastra" "$aircraft"
 fi
 
 echo "No display: running Ballastra on a virtual display (Xvfb) and taking screenshots."
 shots="$root/build/screenshots"
 mkdir -p "$shots"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+
+# Everything the trap cleans up is known before it is set, so that no failure can leave Xvfb running.
+app=""
+xvfb=""
+display_file="$(mktemp)"
+cleanup() {
+  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 xvfb=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$display_file" ] || { echo "Xvfb gave no display in 5 seconds" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
 
-shot() { xwd -root -silent -display "$display" | /usr/bin/convert xwd:- -crop 560x480+232+144 +repage "$1"; }
+# The window whose title matches, once it is on screen; fails after 10 seconds.
+window() {
+  timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
 
-# A start screen of 2 seconds leaves time to photograph it.
-sed -i 's/^start_screen_delay=.*/start_screen_delay=2000\r/' "$aircraft/Ballastra.cfg"
-(cd "$aircraft" && DISPLAY="$display" exec "$kit/Ballastra") &
+# Saves a screenshot of the window once it is drawn: two grabs in a row alike, and more than one colour.
+shot() {
+  local id=$1 file=$2 previous="" grab
+  for _ in $(seq 50); do
+    grab="$(xwd -silent -id "$id" | convert xwd:- png:- | base64 -w0)" || true
+    if [ -n "$grab" ] && [ "$grab" = "$previous" ] \
+       && [ "$(echo "$grab" | base64 -d | convert png:- -format '%k' info:)" -gt 1 ]; then
+      echo "$grab" | base64 -d >"$file"
+      return
+    fi
+    previous=$grab
+    sleep 0.1
+  done
+  echo "The window was not drawn in 5 seconds: $file" >&2
+  return 1
+}
+
+# A start screen of 3 seconds leaves time to photograph it.
+sed -i 's/^start_screen_delay=.*/start_screen_delay=3000\r/' "$aircraft/Ballastra.cfg"
+"$kit/Ballastra" "$aircraft" &
 app=$!
-sleep 1
-shot "$shots/start-screen.png"
-sleep 2.5
-shot "$shots/main-window.png"
-kill "$app"
-wait "$app" 2>/dev/null || true
+shot "$(window '^BALLASTRA$')" "$shots/start-screen.png"
+shot "$(window '^BALLASTRA version')" "$shots/main-window.png"
 echo "Screenshots:"
 echo "  $shots/start-screen.png"
 echo "  $shots/main-window.png"

@@ -11,8 +11,11 @@ packages=(
   libgtest-dev libbenchmark-dev           # tests and benchmarks
   clang libclang-rt-14-dev                # the INI fuzz target (libFuzzer, ASan, UBSan)
   g++-mingw-w64-i686 binutils-mingw-w64-i686   # panel gauge modules
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64   # the Windows load planner, tested under Wine
   gcc-multilib g++-multilib qemu-user     # the 32-bit module loader the gauge tests use
-  xvfb x11-apps x11-utils imagemagick     # a virtual display for the run command
+  libunicorn-dev                          # gaugebench: the gauge modules' code emulated on any host
+  xvfb x11-apps x11-utils xdotool imagemagick   # a virtual display and screenshots for the run command
+  desktop-file-utils appstream dpkg-dev   # the desktop entry, the AppStream data and the Debian package
 )
 
 missing=()

@@ -7,11 +7,11 @@
 
 namespace art {
 
-QImage DrawBanner()
+QImage DrawBanner(int scale)
 {
-    QImage image = BlankPicture(415, 55);
+    QImage image = BlankPicture(415, 55, scale);
     QPainter painter(&image);
-    DrawRedBand(painter, image.rect());
+    DrawRedBand(painter, QRectF(0, 0, 415, 55));
 
     // The aircraft fades into the right of the band, behind the lettering's end.
     painter.setOpacity(0.28);

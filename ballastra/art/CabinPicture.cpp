@@ -16,11 +16,11 @@ const QTransform kUnitsToPicture(0.358, 0, 0, 0.33, 4, 42);
 
 }  // namespace
 
-QImage DrawCabin()
+QImage DrawCabin(int scale)
 {
-    QImage image = BlankPicture(367, 111);
+    QImage image = BlankPicture(367, 111, scale);
     QPainter painter(&image);
-    DrawCard(painter, image.rect());
+    DrawCard(painter, QRectF(0, 0, 367, 111));
     DrawKarvell(painter, KarvellView::Side, kUnitsToPicture);
     const QPainterPath cabin = InsetShape(kUnitsToPicture.map(KarvellFuselageSide()), 3.0);
     OpenGaugeWindow(painter, cabin, kPassengerGauge);

@@ -371,12 +371,13 @@ void DrawTop(const Brushwork& brush)
     brush.Coat(crown, palette::kBandRed);
 }
 
-// ---- Seen from behind the left wing and a little below ----
+// ---- Seen from behind the left wing and a little above ----
 // Every point is drawn where the side view puts it, moved by its distance across the aircraft
-// (toward the right wing): the far side slides forward and down, the near side back and up.
+// (toward the right wing): the far side slides forward and up, behind the fuselage, the near side back
+// and down, in front of it. So the near flank's windows are never covered by the far wing.
 
 constexpr qreal kAcrossToBack = -0.22;
-constexpr qreal kAcrossToDown = 0.26;
+constexpr qreal kAcrossToDown = -0.42;
 constexpr qreal kDihedral = 0.06;  // how much the wings rise toward their tips
 constexpr qreal kWingRoot = 138;   // height of the wing below the fuselage top
 constexpr qreal kTailplaneRoot = 50;
@@ -410,14 +411,15 @@ void DrawObliqueSide(const Brushwork& brush, int side)
 
 void DrawOblique(const Brushwork& brush)
 {
+    // Far to near: the far wing and its engines, the fin, the fuselage, the near wing and its engines.
     DrawObliqueSide(brush, +1);
     DrawFin(brush);
-    // The belly: the fuselage swept across its width; the near flank goes on top.
-    QPainterPath belly;
+    // The fuselage's roof: its outline swept across its width; the near flank goes on top.
+    QPainterPath roof;
     const QPainterPath fuselage = KarvellFuselageSide();
     for (qreal across = -kFuselageHalfWidth; across <= kFuselageHalfWidth; across += 10)
-        belly = belly.united(AcrossTo(across).map(fuselage));
-    brush.Metal(belly);
+        roof = roof.united(AcrossTo(across).map(fuselage));
+    brush.Metal(roof);
     DrawFlank(brush.Moved(AcrossTo(-kFuselageHalfWidth)));
     DrawObliqueSide(brush, -1);
 }
@@ -434,9 +436,9 @@ QRectF KarvellBounds(KarvellView view)
     case KarvellView::Oblique:
         break;
     }
-    // The wings with the propellers ahead of them; the far engines hang up to 80 below their wing.
+    // The wings with the propellers ahead of them; the engines hang up to 80 below their wing.
     const QRectF wing = KarvellRightWingTop().boundingRect().adjusted(0, -100, 0, 0);
-    const QRectF nearWing = PlanformAt(-1, kWingRoot, kDihedral).mapRect(kMirror.mapRect(wing));
+    const QRectF nearWing = PlanformAt(-1, kWingRoot, kDihedral).mapRect(kMirror.mapRect(wing)).adjusted(0, 0, 0, 80);
     const QRectF farWing = PlanformAt(+1, kWingRoot, kDihedral).mapRect(wing).adjusted(0, 0, 0, 80);
     return KarvellBounds(KarvellView::Side).united(nearWing).united(farWing);
 }
@@ -449,7 +451,8 @@ QPainterPath KarvellFuselageSide()
     fuselage.lineTo(700, 0);
     fuselage.cubicTo(820, 0, 940, 4, 990, 16);
     fuselage.cubicTo(1000, 19, 1000, 34, 990, 38);
-    fuselage.cubicTo(900, 52, 760, 145, 620, 145);
+    // The belly runs straight to the rear door, so the cabin keeps its full height along the whole cabin.
+    fuselage.cubicTo(930, 56, 880, 145, 800, 145);
     fuselage.lineTo(170, 145);
     fuselage.cubicTo(60, 145, 2, 132, 2, 96);
     fuselage.closeSubpath();

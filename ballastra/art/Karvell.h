@@ -11,7 +11,7 @@ class QPainter;
 // Its shapes are laid out in aircraft units: 1000 from the nose to the tail.
 //   Side: nose to the left at x = 0, fuselage top at y = 0, y grows downward.
 //   Top:  nose up at y = 0, the centre line at x = 0, the right wing toward +x.
-//   Oblique: the side view seen a little from behind and below, so that all four engines show.
+//   Oblique: the side view seen a little from behind and above, so that all four engines show.
 namespace art {
 
 enum class KarvellView {

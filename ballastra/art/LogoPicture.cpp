@@ -5,9 +5,9 @@
 
 namespace art {
 
-QImage DrawLogoPicture()
+QImage DrawLogoPicture(int scale)
 {
-    QImage image = BlankPicture(int(kLogoFrame.width()), int(kLogoFrame.height()));
+    QImage image = BlankPicture(int(kLogoFrame.width()), int(kLogoFrame.height()), scale);
     QPainter painter(&image);
     DrawLogo(painter, kLogoFrame);
     return image;

@@ -2,15 +2,20 @@
 
 #include <QImage>
 
-// The load planner's pictures, each drawn from scratch at its final size.
+// The load planner's pictures, each drawn from scratch at its final size times `scale` (1, 2 or 3), for
+// screens of that many device pixels per pixel; the images carry `scale` as their device pixel ratio.
 // The panel pictures are opaque and pure black (0,0,0) exactly where the gauge beneath must show.
 namespace art {
 
-QImage DrawStartScreen();   // 462 x 321: the Karvell in flight above the red band with logo, name and version
-QImage DrawBanner();        // 415 x 55: logo, name and version on the red band
-QImage DrawCabin();         // 367 x 111: side view, cabin cut open over the passenger gauge
-QImage DrawWing();          // 367 x 111: right wing from above, tanks cut open over the fuel gauge
-QImage DrawIcon(int size);  // size x size: the window icon, the Karvell from above on a red tile
-QImage DrawLogoPicture();   // 103 x 84 on a transparent ground
+QImage DrawStartScreen(int scale);  // 462 x 321: the Karvell in flight above the red band with logo, name and version
+QImage DrawBanner(int scale);       // 415 x 55: logo, name and version on the red band
+QImage DrawCabin(int scale);        // 367 x 111: side view, cabin cut open over the passenger gauge
+QImage DrawWing(int scale);         // 367 x 111: right wing from above, tanks cut open over the fuel gauge
+QImage DrawLogoPicture(int scale);  // 103 x 84 on a transparent ground
+
+// The program's icon, size x size device pixels, each size its own design for what that many pixels can
+// show, on a red tile: below 64 pixels a bold outline of an aircraft flying toward the top right corner
+// (from 32 pixels with its four engines), from 64 the painted Karvell in flight as the start screen shows it.
+QImage DrawIcon(int size);
 
 }  // namespace art

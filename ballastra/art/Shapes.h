@@ -14,8 +14,9 @@ class QPainter;
 // the panel card and the see-through window of the panel pictures.
 namespace art {
 
-// A transparent image of the given size to paint on.
-QImage BlankPicture(int width, int height);
+// A transparent image to paint on, `scale` device pixels per pixel of the given size: painting on it
+// takes the size's pixels, whatever the scale.
+QImage BlankPicture(int width, int height, int scale = 1);
 
 // Maps `source` into the middle of `target`, keeping its proportions.
 QTransform FitInto(const QRectF& source, const QRectF& target);

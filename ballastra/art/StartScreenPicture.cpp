@@ -55,12 +55,14 @@ void DrawCloud(QPainter& painter, QPointF base, qreal size)
 
 }  // namespace
 
-QImage DrawStartScreen()
+QImage DrawStartScreen(int scale)
 {
-    QImage image = BlankPicture(462, 321);
+    constexpr int kWidth = 462;
+    constexpr int kHeight = 321;
+    QImage image = BlankPicture(kWidth, kHeight, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    DrawSky(painter, image.width());
+    DrawSky(painter, kWidth);
 
     DrawCloud(painter, QPointF(70, 214), 46);
     DrawCloud(painter, QPointF(150, 236), 34);
@@ -76,7 +78,7 @@ QImage DrawStartScreen()
                              * QTransform::fromTranslate(flight.center().x(), flight.center().y());
     DrawKarvell(painter, KarvellView::Oblique, FitInto(KarvellBounds(KarvellView::Oblique), flight) * climb);
 
-    DrawRedBand(painter, QRectF(0, kHorizon, image.width(), image.height() - kHorizon));
+    DrawRedBand(painter, QRectF(0, kHorizon, kWidth, kHeight - kHorizon));
     DrawLogo(painter, QRectF(16, kHorizon + 8, 88, 70));
     QFont title = LetteringFont(44, QFont::Bold);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);

@@ -17,11 +17,11 @@ const QTransform kUnitsToPicture(0.6264, 0, 0, 0.46, 24 - 70 * 0.6264, 3 - 310 *
 
 }  // namespace
 
-QImage DrawWing()
+QImage DrawWing(int scale)
 {
-    QImage image = BlankPicture(367, 111);
+    QImage image = BlankPicture(367, 111, scale);
     QPainter painter(&image);
-    DrawCard(painter, image.rect());
+    DrawCard(painter, QRectF(0, 0, 367, 111));
     DrawKarvell(painter, KarvellView::Top, kUnitsToPicture);
     const QPainterPath tanks = InsetShape(kUnitsToPicture.map(KarvellRightWingTop()), 3.0);
     OpenGaugeWindow(painter, tanks, kFuelGauge);

@@ -1,4 +1,5 @@
-// Draws every picture of the load planner into the folder named on the command line.
+// Draws every picture of the load planner into the folder named on the command line: each picture once
+// per device pixel ratio ("cabin.png", "cabin@2x.png", ...), the icon once per size ("icon16.png", ...).
 #include "ballastra/art/Pictures.h"
 
 #include <QDir>
@@ -6,6 +7,23 @@
 
 #include <cstdio>
 #include <functional>
+
+namespace {
+
+// The device pixel ratios and the icon's sizes, as the build lists them.
+constexpr int kScales[] = {BALLASTRA_PICTURE_SCALES};
+constexpr int kIconSizes[] = {BALLASTRA_ICON_SIZES};
+
+bool Save(const QDir& folder, const QString& file, const QImage& image)
+{
+    const QString path = folder.filePath(file);
+    if (image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,24 +39,26 @@ int main(int argc, char* argv[])
     }
 
     struct Picture {
-        const char* file;
-        std::function<QImage()> draw;
+        const char* name;
+        std::function<QImage(int scale)> draw;
     };
     const Picture pictures[] = {
-        {"startscreen.png", art::DrawStartScreen},
-        {"banner.png", art::DrawBanner},
-        {"cabin.png", art::DrawCabin},
-        {"wing.png", art::DrawWing},
-        {"icon.png", [] { return art::DrawIcon(32); }},
-        {"icon48.png", [] { return art::DrawIcon(48); }},
-        {"logo.png", art::DrawLogoPicture},
+        {"startscreen", art::DrawStartScreen},
+        {"banner", art::DrawBanner},
+        {"cabin", art::DrawCabin},
+        {"wing", art::DrawWing},
+        {"logo", art::DrawLogoPicture},
     };
     for (const Picture& picture : pictures) {
-        const QString path = folder.filePath(QString::fromLatin1(picture.file));
-        if (!picture.draw().save(path, "PNG")) {
-            std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
-            return 1;
+        for (const int scale : kScales) {
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+            if (!Save(folder, QString::fromLatin1(picture.name) + suffix + QStringLiteral(".png"), picture.draw(scale)))
+                return 1;
         }
+    }
+    for (const int size : kIconSizes) {
+        if (!Save(folder, QStringLiteral("icon%1.png").arg(size), art::DrawIcon(size)))
+            return 1;
     }
     return 0;
 }

@@ -4,10 +4,12 @@
 #include "ballastra/core/ControlRules.h"
 #include "ballastra/core/WholeNumber.h"
 
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -36,6 +38,23 @@ QToolButton* MakeStepButton(QWidget* parent, const char* name, Qt::ArrowType arr
     button->setFixedWidth(kButtonWidth);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     return button;
+}
+
+// A dialog with a default button takes Enter for it, before the typing filter sees the key: Enter in a
+// field of such a dialog presses the default button.
+bool WindowTakesEnter(const QWidget& widget)
+{
+    const auto* dialog = qobject_cast<const QDialog*>(widget.window());
+    if (!dialog)
+        return false;
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QPushButton* button) { return button->isDefault() && button->isVisible(); });
+}
+
+bool IsEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -161,7 +180,7 @@ void TSpinEdit::Step(int delta)
 
 bool TSpinEdit::RefusesKey(const QKeyEvent& key) const
 {
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+    if (IsEnter(key))
         return true;
     // Keys without a character (arrows, Home, Delete) and shortcuts (Ctrl+V) are not typing;
     // Ctrl+Alt is AltGr on some systems, which does type characters.
@@ -187,6 +206,9 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
             Step(key.key() == Qt::Key_Up ? +1 : -1);
             return true;
         }
+        // The line edit passes Enter on to its window, which presses the default button.
+        if (IsEnter(key) && WindowTakesEnter(*this))
+            return false;
         if (RefusesKey(key)) {
             Beep();
             return true;

@@ -11,6 +11,8 @@ namespace controls {
 
 // A whole-number edit box with up/down buttons at its right. The text is the working value:
 // the program and the user both change the text, and every real change of it emits changed().
+// Typing is filtered by core::SpinEditAccepts, with a beep for a refused key; Enter is refused so
+// too, except in a dialog with a default button, which Enter presses.
 class TSpinEdit : public QWidget, public core::SpinEdit {
     Q_OBJECT
     Q_PROPERTY(int value READ value WRITE setValue)

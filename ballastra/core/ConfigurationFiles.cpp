@@ -41,7 +41,7 @@ EntryWrite Integer(const IntegerEntry& entry, std::int32_t value)
 
 bool AircraftFilePresent()
 {
-    return profile::IsFile(profile::NativePath(kAircraftFile));
+    return profile::IsFile(profile::FindPath(kAircraftFile));
 }
 
 Configuration ReadConfigurationFiles()

@@ -10,11 +10,12 @@
 namespace core {
 
 // The files, named as the program names them (in messages too): relative to the working folder, which is
-// the aircraft's folder.
+// the aircraft's folder. Each is the one file there whose name matches without regard to case
+// (profile::FindPath): aircraft folders mostly hold "aircraft.cfg".
 inline constexpr const char* kAircraftFile = ".\\Aircraft.cfg";
 inline constexpr const char* kOwnFile = ".\\Ballastra.cfg";
 
-// Whether .\Aircraft.cfg is there as a file (a folder of that name does not count).
+// Whether .\Aircraft.cfg is there as a file, found as the files are (a folder of that name does not count).
 bool AircraftFilePresent();
 
 // An integer entry the program reads, and what it reads as when missing or not a whole number.

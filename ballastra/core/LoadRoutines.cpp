@@ -6,6 +6,16 @@
 #include "ballastra/core/Weights.h"
 
 namespace core {
+namespace {
+
+// The panel's weight display shows the weight of the value its spin edit holds now.
+void ShowWeight(const LoadPanel& panel)
+{
+    const std::int32_t shown = panel.spinEdit.Value();
+    panel.weightDisplay.SetText(LoadWeightText(panel.load == Load::Passengers ? PassengerPounds(shown) : shown));
+}
+
+}  // namespace
 
 void ReadConfiguration(LoadState& state, Timer& startScreenTimer, const WeightFields& dialog)
 {
@@ -31,13 +41,16 @@ void ApplyLoadState(LoadState& state, const LoadPanel& passengers, const LoadPan
     dialog.seats.SetValue(state.MaxPassengers);
     passengers.spinEdit.SetValue(state.Passengers);
     fuel.spinEdit.SetValue(state.FuelWeight);
+    ShowWeight(passengers);
+    ShowWeight(fuel);
     state.Modified = false;
 }
 
-void WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel)
+Answer WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel)
 {
-    if (prompts.Confirm(kUpdateQuestion) != Answer::Yes)
-        return;
+    const Answer answer = prompts.Confirm(kUpdateQuestion);
+    if (answer != Answer::Yes)
+        return answer;
     const WritePlan plan = LoadWrites(passengers.Value(), fuel.Value());
     // A Yes clears Modified whether or not the writes go through.
     struct ClearModified {
@@ -45,12 +58,12 @@ void WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& pass
         ~ClearModified() { modified = false; }
     } clearModified{state.Modified};
     WriteEntries(plan);
+    return answer;
 }
 
-void CloseMainWindow(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel)
+bool CloseMainWindow(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel)
 {
-    if (state.Modified)
-        WriteConfiguration(state, prompts, passengers, fuel);
+    return !state.Modified || WriteConfiguration(state, prompts, passengers, fuel) != Answer::Cancel;
 }
 
 void SpinEditChange(LoadState& state, const LoadPanel& panel)
@@ -58,8 +71,7 @@ void SpinEditChange(LoadState& state, const LoadPanel& panel)
     const std::int32_t v = panel.spinEdit.Value();
     panel.gauge.SetProgress(v);
     panel.scrollBar.SetPosition(v);
-    const std::int32_t shown = panel.spinEdit.Value();
-    panel.weightDisplay.SetText(LoadWeightText(panel.load == Load::Passengers ? PassengerPounds(shown) : shown));
+    ShowWeight(panel);
     state.Modified = true;
 }
 

@@ -39,19 +39,23 @@ struct WeightFields {
 void ReadConfiguration(LoadState& state, Timer& startScreenTimer, const WeightFields& dialog);
 
 // Pushes state into both panels (limits first, then the values, clamped to the limits unless a limit is
-// 0) and the dialog's seat and fuel fields, then clears Modified. A negative limit is refused by the
-// gauge: the error is thrown on and the later steps, the clearing of Modified among them, are skipped.
+// 0) and the dialog's seat and fuel fields, shows both panels' weights, then clears Modified. The weight
+// displays are refreshed also where a value equals the one shown before, which runs no change reaction
+// (a first start with 0 passengers). A negative limit is refused by the gauge: the error is thrown on and
+// the later steps, the clearing of Modified among them, are skipped.
 void ApplyLoadState(LoadState& state, const LoadPanel& passengers, const LoadPanel& fuel, const WeightFields& dialog);
 
 // Asks kUpdateQuestion; on Yes writes the values shown in the two spin edits into both files (LoadWrites
 // through WriteEntries: the own file, then the aircraft file, each in one update) and clears Modified, also
 // when a file is refused; the refusal is then thrown on as profile::WriteError.
-// Any other answer writes nothing and leaves Modified as it was.
-void WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel);
+// Any other answer writes nothing and leaves Modified as it was. Returns the answer.
+Answer WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel);
 
-// The main window is closing: a changed load is offered for saving first (WriteConfiguration). A refused
-// write is thrown on, and the window then stays open.
-void CloseMainWindow(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel);
+// The main window is closing: a changed load is offered for saving first (WriteConfiguration). Returns
+// whether the window closes: after Yes (the load saved) or No (the load dropped), and without a question
+// when nothing changed; Cancel, or a question box closed without a button, keeps the window open with the
+// load as it was. A refused write is thrown on, and the window then stays open too.
+bool CloseMainWindow(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel);
 
 // A panel's spin edit changed: the gauge and the scroll bar follow its value, the weight display shows the
 // weight of the value read again (a scroll bar stopped at its maximum may have corrected it meanwhile), and

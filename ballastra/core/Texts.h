@@ -7,6 +7,7 @@
 namespace core {
 
 inline constexpr const char* kApplicationTitle = "Ballastra";  // task bar; plain boxes; the error report
+inline constexpr const char* kVersion = "1.1";                 // as the About window and the captions show it
 inline constexpr const char* kConfirmTitle = "Confirm";
 
 inline constexpr const char* kMainWindowCaption = "BALLASTRA version1.1 [Karvell]";
@@ -19,6 +20,14 @@ inline constexpr const char* kReloadQuestion = "Reload aircraft data?";
 inline constexpr const char* kMissingAircraftFile = "Error: Cant find Aircraft.cfg file !!!";
 inline constexpr const char* kOverweight =
     "The total weight exceeds the max. permissible takeoff weight! Please correct it!";
+
+// The weight settings dialog's field captions; a refused field is named by its caption.
+inline constexpr const char* kEmptyWeightCaption = "Aircraft Empty Weight:";
+inline constexpr const char* kMaxTakeOffWeightCaption = "Maximum Takeoff Weight:";
+inline constexpr const char* kSeatsCaption = "Maximum Passengers:";
+inline constexpr const char* kFuelCapacityCaption = "Maximum Fuel Weight:";
+// Follows the caption of a field whose value is below 0.
+inline constexpr const char* kNegativeLimit = "a negative value is not allowed. Please correct it!";
 
 // The hidden reload signal: the weight settings dialog sets the main window's Edit2 to kReloadSignal after
 // writing; the main window reads both files again and resets the text, so the next signal is a change again.

@@ -21,9 +21,30 @@ void SetStandardLimits(const WeightFields& fields)
     fields.fuelCapacity.SetValue(kStandardLimits.fuelCapacity);
 }
 
+std::string NegativeLimitText(const char* fieldCaption)
+{
+    return std::string(fieldCaption) + " " + kNegativeLimit;
+}
+
 void WeightSettingsOk(const WeightFields& fields, Prompts& prompts, WeightDialog& dialog)
 {
     const Limits limits = LimitsIn(fields);
+    const struct {
+        std::int32_t value;
+        const char* caption;
+    } inOrder[] = {
+        {limits.emptyWeight, kEmptyWeightCaption},
+        {limits.maxTakeOffWeight, kMaxTakeOffWeightCaption},
+        {limits.seats, kSeatsCaption},
+        {limits.fuelCapacity, kFuelCapacityCaption},
+    };
+    for (const auto& field : inOrder) {
+        if (field.value < 0) {
+            prompts.Beep();
+            prompts.ShowMessage(NegativeLimitText(field.caption));
+            return;
+        }
+    }
     if (FullyLoadedWeight(limits.emptyWeight, limits.seats, limits.fuelCapacity) > limits.maxTakeOffWeight) {
         prompts.Beep();
         prompts.ShowMessage(kOverweight);

@@ -6,6 +6,8 @@
 #include "ballastra/core/Controls.h"
 #include "ballastra/core/LoadRoutines.h"
 
+#include <string>
+
 namespace core {
 
 // The limits "Standard" sets. Not the read defaults: 73000 here against 73014 there, 67 seats against 86.
@@ -30,11 +32,17 @@ protected:
     ~WeightDialog() = default;
 };
 
-// OK: an aircraft loaded to the limits must stay within the maximum take-off weight (equal passes),
-// otherwise a beep and kOverweight, and the dialog stays open. Then kUpdateQuestion: No closes the dialog,
-// Cancel keeps it open, Yes writes the limits (LimitWrites through WriteEntries: the aircraft file's three
-// limits in one update, then the own file's seat count), signals the reload and closes the dialog. A
-// refused file is thrown on after the reload and the closing; the file written before it stays written.
+// What OK shows for a field whose value is below 0: "Maximum Passengers: a negative value is not allowed. ..."
+std::string NegativeLimitText(const char* fieldCaption);
+
+// OK: no limit may be below 0, otherwise a beep and NegativeLimitText naming the first such field (in the
+// dialog's order), and the dialog stays open: a negative seat count or fuel capacity would be refused by
+// the main window's gauges at every start. An aircraft loaded to the limits must stay within the maximum
+// take-off weight (equal passes), otherwise a beep and kOverweight, and the dialog stays open. Then
+// kUpdateQuestion: No closes the dialog, Cancel keeps it open, Yes writes the limits (LimitWrites through
+// WriteEntries: the aircraft file's three limits in one update, then the own file's seat count), signals
+// the reload and closes the dialog. A refused file is thrown on after the reload and the closing; the file
+// written before it stays written. Nothing is written before the question is answered Yes.
 void WeightSettingsOk(const WeightFields& fields, Prompts& prompts, WeightDialog& dialog);
 
 }  // namespace core

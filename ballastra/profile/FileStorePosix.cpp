@@ -115,12 +115,13 @@ std::string TemporaryName(std::string_view name)
     return text;
 }
 
-// Takes the folder's lock for this process, waiting up to `wait` while another process holds it.
-// Closing the descriptor, or the end of the process, releases it.
-bool TakeTurn(int folder, std::chrono::milliseconds wait)
+// Takes the folder's lock for this descriptor, waiting up to kWriterWait while another one holds it
+// (another process's, or another thread's: each update opens the folder afresh). Closing the
+// descriptor, or the end of the process, releases it.
+bool TakeTurn(int folder)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + wait;
+    const Clock::time_point deadline = Clock::now() + kWriterWait;
     std::chrono::milliseconds pause{1};
     while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
@@ -304,8 +305,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit,
-                std::chrono::milliseconds wait)
+bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit)
 {
     const std::optional<std::string> target = ResolveLinks(path);
     if (!target)
@@ -313,7 +313,7 @@ bool UpdateFile(const std::string& path, const std::function<std::string(std::st
     const std::string folderPath = FolderOf(*target);
     const std::string name = target->substr(folderPath.size());
     const Descriptor folder(::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0 || !TakeTurn(folder.Get(), wait))
+    if (folder.Get() < 0 || !TakeTurn(folder.Get()))
         return false;
     // Whoever wrote it was killed: no one else writes it while this process holds the lock.
     const std::string temporary = TemporaryName(name);

@@ -13,8 +13,7 @@ WriteError::WriteError(const std::string& fileName)
 {}
 
 IniFile::IniFile(std::string name)
-    : name_(std::move(name)),
-      path_(NativePath(name_))
+    : name_(std::move(name))
 {}
 
 const std::string& IniFile::FileName() const
@@ -24,7 +23,7 @@ const std::string& IniFile::FileName() const
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
 {
-    const std::optional<std::string> text = ReadFileBytes(path_);
+    const std::optional<std::string> text = ReadFileBytes(FindPath(name_));
     if (!text)
         return def;
     const std::optional<std::string_view> value = FindValue(*text, section, key);
@@ -55,7 +54,7 @@ void IniFile::WriteStrings(std::span<const IniEntry> entries)
             out = SetValue(out, entry.section, entry.key, entry.value);
         return out;
     };
-    if (!UpdateFile(path_, edit))
+    if (!UpdateFile(FindPath(name_), edit))
         throw WriteError(name_);
 }
 

@@ -25,9 +25,10 @@ struct IniEntry {
 };
 
 // One INI file, named as the program names it (".\\Aircraft.cfg"): backslashes separate folders,
-// so that name opens "./Aircraft.cfg" in the current directory. Every call opens the file, does
-// its work and releases it; nothing is cached or locked between calls. The text rules (sections,
-// entries, matching, where writes go) are those of IniText.h.
+// so that name opens "./Aircraft.cfg" in the current directory, or the one file there whose name
+// matches it without regard to case (FindPath in FileStore.h). Every call finds the file afresh,
+// opens it, does its work and releases it; nothing is cached or locked between calls. The text rules
+// (sections, entries, matching, where writes go) are those of IniText.h.
 class IniFile {
 public:
     explicit IniFile(std::string name);
@@ -58,7 +59,6 @@ public:
 
 private:
     std::string name_;
-    std::string path_;
 };
 
 }  // namespace profile

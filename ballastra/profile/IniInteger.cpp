@@ -32,10 +32,16 @@ std::optional<std::int32_t> ParseHex(std::string_view digits)
 
 }  // namespace
 
-std::optional<std::int32_t> ParseInteger(std::string_view value)
+std::string_view Unquoted(std::string_view value)
 {
     if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\''))
-        value = value.substr(1, value.size() - 2);
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view value)
+{
+    value = Unquoted(value);
     if (value.starts_with("0x") || value.starts_with("0X"))
         return ParseHex(value.substr(2));
     if (value.starts_with('$'))

@@ -3,17 +3,57 @@
 // The host reads these records in place inside the module and writes its working fields into
 // them, so their layout is a fixed interface: little-endian, packed on 4 bytes, 32-bit addresses.
 // Fields named HostWork belong to the host (zero in the module); fields named Unused are zero.
-// The same declarations serve the modules (mingw-w64, i686) and the 32-bit test loader (i386 Linux),
-// which is why the calling convention is spelt as a GCC attribute rather than as __stdcall.
+//
+// The same declarations serve two views of one layout. Inside a 32-bit process (the modules built
+// with mingw-w64 for i686, the 32-bit test loader on i386 Linux) an address is a pointer, and the
+// calling convention is spelt as a GCC attribute rather than as __stdcall. A 64-bit host that runs
+// a module in an emulated 32-bit address space reads the same records with every address as a
+// 32-bit number in that space. The offsets asserted below hold in both views.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-static_assert(sizeof(void*) == 4, "the records are declared for a 32-bit target");
+#if defined(__i386__)
 
 // Every routine the host calls in a module, and every host operation a module calls.
 #define GAUGE_CALL __attribute__((stdcall))
+// A pointer to such a routine: GAUGE_FUNCTION(double, TokenVariable*).
+#define GAUGE_FUNCTION(result, ...) result(GAUGE_CALL*)(__VA_ARGS__)
+
+namespace gauge {
+template <class T>
+using Address = T*;
+// The 32-bit number of an address.
+template <class T>
+uint32_t address_value(T* address)
+{
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(address));
+}
+}  // namespace gauge
+
+#else
+
+#define GAUGE_CALL
+#define GAUGE_FUNCTION(result, ...) ::gauge::Address<result(__VA_ARGS__)>
+
+namespace gauge {
+// An address in the module's 32-bit address space, typed by what it points at.
+template <class T>
+struct Address {
+    uint32_t Value;
+    bool operator==(const Address&) const = default;
+};
+template <class T>
+uint32_t address_value(Address<T> address)
+{
+    return address.Value;
+}
+}  // namespace gauge
+
+#endif
+
+static_assert(sizeof(gauge::Address<void>) == 4, "the records hold 32-bit addresses");
 
 namespace gauge {
 
@@ -37,13 +77,13 @@ struct Box {
 };
 
 // Startup, Shutdown and the gauge routines; Install and Generate take one value from the host.
-using Routine = void(GAUGE_CALL*)();
-using ValueRoutine = void(GAUGE_CALL*)(uint32_t hostValue);
+using Routine = GAUGE_FUNCTION(void);
+using ValueRoutine = GAUGE_FUNCTION(void, uint32_t hostValue);
 // Element callbacks: the needle's, icon's and slider's value, and the string element's text.
-using ValueCallback = double(GAUGE_CALL*)(TokenVariable* variable);
-using StringCallback = double(GAUGE_CALL*)(double value);
+using ValueCallback = GAUGE_FUNCTION(double, TokenVariable* variable);
+using StringCallback = GAUGE_FUNCTION(double, double value);
 // Mouse callbacks: the pointer position and the host's flags; the result goes back to the host.
-using MouseCallback = uint32_t(GAUGE_CALL*)(Point* pointer, uint32_t flags);
+using MouseCallback = GAUGE_FUNCTION(uint32_t, Point* pointer, uint32_t flags);
 
 enum : uint32_t {
     kLinkageKind = 0x13,
@@ -81,7 +121,7 @@ struct Linkage {
     Routine Startup;
     Routine Shutdown;
     uint32_t Unused[3];
-    GaugeHeader* Gauges[2];  // one gauge per module, then null
+    Address<GaugeHeader> Gauges[2];  // one gauge per module, then null
 };
 static_assert(sizeof(Linkage) == 32);
 static_assert(offsetof(Linkage, KindTag) == 0);
@@ -96,9 +136,9 @@ struct HostServices;
 // Exported as ImportTable: the host stores its HostServices address here before any gauge routine.
 struct ImportTable {
     uint32_t TableId;
-    HostServices* Services;  // host-owned
+    Address<HostServices> Services;  // host-owned
     uint32_t EndId;
-    void* EndAddress;
+    Address<void> EndAddress;
 };
 static_assert(sizeof(ImportTable) == 16);
 static_assert(offsetof(ImportTable, TableId) == 0);
@@ -108,8 +148,8 @@ static_assert(offsetof(ImportTable, EndAddress) == 12);
 
 struct GaugeHeader {
     uint32_t FormatVersion;
-    const char* Name;
-    ElementHeader** Elements;  // the background alone, then null
+    Address<const char> Name;
+    Address<Address<ElementHeader>> Elements;  // the background alone, then null
     Routine Query;
     ValueRoutine Install;
     Routine Initialize;
@@ -152,10 +192,10 @@ struct ElementHeader {
     Point Position;  // in pixels of the background bitmap
     uint32_t HostWork[2];
     Point Offset;  // the point of the element's own bitmap placed at Position
-    GaugeHeader* Gauge;
-    void* HostLink;
-    ElementHeader** NextList;
-    FailureEntry* Failures;
+    Address<GaugeHeader> Gauge;
+    Address<void> HostLink;
+    Address<Address<ElementHeader>> NextList;
+    Address<FailureEntry> Failures;
     uint32_t DrawFlags;
     uint32_t Unused[2];
 };
@@ -188,7 +228,7 @@ static_assert(offsetof(HostImage, Size.Height) == 8);
 // Kind 0: a gauge's background.
 struct StaticImageElement {
     ElementHeader Header;
-    HostImage* Image;  // host-owned: set by install_elements
+    Address<HostImage> Image;  // host-owned: set by install_elements
     uint32_t HostWork[4];
 };
 static_assert(sizeof(StaticImageElement) == 80);
@@ -250,7 +290,7 @@ struct NeedleElement {
     uint32_t Unused[3];
     uint32_t Word104;
     uint32_t Word108;
-    AngleTableEntry* AngleTable;
+    Address<AngleTableEntry> AngleTable;
     uint32_t AngleTableCount;
     uint32_t Word120;
     uint32_t Unused2[25];
@@ -272,7 +312,7 @@ struct StringElement {
     TokenVariable Variables[3];
     uint32_t HostWork[9];
     StringCallback Callback;
-    char* Text;  // host-owned
+    Address<char> Text;  // host-owned
     uint32_t Unused;
     ImageSize BoxSize;
     uint32_t Unused2[2];
@@ -347,27 +387,27 @@ static_assert(offsetof(IconElement, Unused) == 92);
 static_assert(offsetof(IconElement, Word112) == 112);
 static_assert(offsetof(IconElement, Unused2) == 116);
 
-using ElementOp = void(GAUGE_CALL*)(ElementHeader* background);
-using ElementValueOp = void(GAUGE_CALL*)(ElementHeader* background, uint32_t hostValue);
-using MouseListOp = void(GAUGE_CALL*)(MouseArea* list, GaugeHeader* gauge);
-using InstallMouseOp = void(GAUGE_CALL*)(MouseArea* list, GaugeHeader* gauge, ImageSize* size);
-using KeyEventOp = uint32_t(GAUGE_CALL*)(uint32_t keyEvent, int32_t value);
+using ElementOp = GAUGE_FUNCTION(void, ElementHeader* background);
+using ElementValueOp = GAUGE_FUNCTION(void, ElementHeader* background, uint32_t hostValue);
+using MouseListOp = GAUGE_FUNCTION(void, MouseArea* list, GaugeHeader* gauge);
+using InstallMouseOp = GAUGE_FUNCTION(void, MouseArea* list, GaugeHeader* gauge, ImageSize* size);
+using KeyEventOp = GAUGE_FUNCTION(uint32_t, uint32_t keyEvent, int32_t value);
 
 // The start of the host's table, up to the last entry the modules call; gaps are other operations.
 struct HostServices {
-    void* Other[24];
+    Address<void> Other[24];
     ElementOp query_elements;
     ElementValueOp install_elements;
     ElementOp initialize_elements;
     ElementOp update_elements;
     ElementValueOp generate_elements;
     ElementOp draw_elements;
-    void* Other31;
+    Address<void> Other31;
     ElementOp kill_elements;
     InstallMouseOp install_mouse_areas;
     MouseListOp register_mouse_areas;
     MouseListOp unregister_mouse_areas;
-    void* Other36;
+    Address<void> Other36;
     KeyEventOp send_key_event;
 };
 static_assert(offsetof(HostServices, query_elements) == 0x60);

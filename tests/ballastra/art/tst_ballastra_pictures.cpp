@@ -1,24 +1,41 @@
-#include "ballastra/art/WindowIcon.h"
+#include "ballastra/art/Palette.h"
+#include "ballastra/art/PictureResources.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QtTest>
 
-// The pictures as the windows load them from the resources.
+#include <algorithm>
+#include <vector>
+
+// The pictures as the windows load them from the resources, each drawn at 1x, 2x and 3x.
 class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void loadsAtItsSize_data();
-    void loadsAtItsSize();
+    void drawnAtEveryScale_data();
+    void drawnAtEveryScale();
     void gaugeShowsThroughOnlyItsWindow_data();
     void gaugeShowsThroughOnlyItsWindow();
+    void cabinOpensOverTheWholeBar_data();
+    void cabinOpensOverTheWholeBar();
+    void startScreenShowsEveryCabinWindow_data();
+    void startScreenShowsEveryCabinWindow();
     void logoStandsOnATransparentGround();
-    void windowIconOffersBothSizes();
+    void pictureForARatioBetweenScales();
+    void iconIsDrawnAtEveryThemeSize();
 };
 
 namespace {
+
+const int kScales[] = {1, 2, 3};
+
+QString File(const QString& name, int scale)
+{
+    return scale == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
+                      : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(scale);
+}
 
 int DistinctColours(const QImage& image, const QRect& skip = {})
 {
@@ -35,53 +52,120 @@ bool IsSeeThrough(QRgb pixel)
     return (pixel & 0xffffffu) == 0;
 }
 
-}  // namespace
-
-void TestPictures::loadsAtItsSize_data()
+QRect Scaled(const QRect& rect, int scale)
 {
-    QTest::addColumn<QString>("resource");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("start screen") << ":/pictures/startscreen.png" << QSize(462, 321);
-    QTest::newRow("banner") << ":/pictures/banner.png" << QSize(415, 55);
-    QTest::newRow("cabin") << ":/pictures/cabin.png" << QSize(367, 111);
-    QTest::newRow("wing") << ":/pictures/wing.png" << QSize(367, 111);
-    QTest::newRow("icon") << ":/pictures/icon.png" << QSize(32, 32);
-    QTest::newRow("large icon") << ":/pictures/icon48.png" << QSize(48, 48);
-    QTest::newRow("logo") << ":/pictures/logo.png" << QSize(103, 84);
+    return {rect.topLeft() * scale, rect.size() * scale};
 }
 
-void TestPictures::loadsAtItsSize()
+// The first and last see-through row of a column within `rows`, or (-1, -1).
+std::pair<int, int> SeeThroughRun(const QImage& image, int x, const QRect& rows)
 {
-    QFETCH(QString, resource);
+    int first = -1;
+    int last = -1;
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        if (IsSeeThrough(image.pixel(x, y))) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+// The sizes of the areas of one exact colour, 4-connected.
+std::vector<int> AreasOf(const QImage& image, QRgb colour)
+{
+    std::vector<bool> seen(std::size_t(image.width()) * image.height());
+    std::vector<int> areas;
+    for (int y0 = 0; y0 < image.height(); ++y0) {
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[y0 * image.width() + x0] || image.pixel(x0, y0) != colour)
+                continue;
+            int area = 0;
+            std::vector<QPoint> open{{x0, y0}};
+            seen[y0 * image.width() + x0] = true;
+            while (!open.empty()) {
+                const QPoint p = open.back();
+                open.pop_back();
+                ++area;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = p + step;
+                    if (!image.rect().contains(n) || seen[n.y() * image.width() + n.x()] || image.pixel(n) != colour)
+                        continue;
+                    seen[n.y() * image.width() + n.x()] = true;
+                    open.push_back(n);
+                }
+            }
+            areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
+}  // namespace
+
+void TestPictures::drawnAtEveryScale_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scale");
+    const struct {
+        const char* name;
+        QSize size;
+    } pictures[] = {
+        {"startscreen", {462, 321}}, {"banner", {415, 55}}, {"cabin", {367, 111}},
+        {"wing", {367, 111}},        {"logo", {103, 84}},
+    };
+    for (const auto& picture : pictures)
+        for (const int scale : kScales)
+            QTest::addRow("%s at %dx", picture.name, scale) << picture.name << picture.size << scale;
+}
+
+void TestPictures::drawnAtEveryScale()
+{
+    QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QPixmap pixmap(resource);
-    QVERIFY2(!pixmap.isNull(), qPrintable(resource));
-    QCOMPARE(pixmap.size(), size);
+    QFETCH(int, scale);
+    const QImage image(File(name, scale));
+    QVERIFY2(!image.isNull(), qPrintable(File(name, scale)));
+    QCOMPARE(image.size(), size * scale);
+    QCOMPARE(image.devicePixelRatio(), qreal(scale));
     // A real drawing, not an empty placeholder: gradients and antialiasing give many shades.
-    QVERIFY(DistinctColours(pixmap.toImage()) > 40);
+    QVERIFY(DistinctColours(image) > 40);
+
+    // The picture a window loads for a screen of that ratio is that drawing, shown at the designed size.
+    const QPixmap loaded = BallastraPicture(name, scale);
+    QCOMPARE(loaded.devicePixelRatio(), qreal(scale));
+    QCOMPARE(loaded.deviceIndependentSize().toSize(), size);
+    QCOMPARE(loaded.toImage().convertToFormat(image.format()), image);
 }
 
 void TestPictures::gaugeShowsThroughOnlyItsWindow_data()
 {
-    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("gauge");  // where the gauge lies beneath the picture
-    QTest::newRow("cabin over the passenger gauge") << ":/pictures/cabin.png" << QRect(56, 40, 225, 49);
-    QTest::newRow("wing over the fuel gauge") << ":/pictures/wing.png" << QRect(34, 32, 199, 57);
+    QTest::addColumn<int>("scale");
+    for (const int scale : kScales) {
+        QTest::addRow("cabin over the passenger gauge, %dx", scale) << "cabin" << QRect(56, 40, 225, 49) << scale;
+        QTest::addRow("wing over the fuel gauge, %dx", scale) << "wing" << QRect(34, 32, 199, 57) << scale;
+    }
 }
 
 void TestPictures::gaugeShowsThroughOnlyItsWindow()
 {
-    QFETCH(QString, resource);
+    QFETCH(QString, name);
     QFETCH(QRect, gauge);
-    const QImage image(resource);
+    QFETCH(int, scale);
+    const QImage image(File(name, scale));
     QVERIFY(!image.isNull());
     QVERIFY(!image.hasAlphaChannel());
+    gauge = Scaled(gauge, scale);
 
     // The bar fills along the gauge's middle row, and its percentage is written at the centre.
     const int middle = gauge.center().y();
     for (int x = gauge.left(); x <= gauge.right(); ++x)
         QVERIFY2(IsSeeThrough(image.pixel(x, middle)), qPrintable(QStringLiteral("x = %1").arg(x)));
-    for (int y = middle - 7; y <= middle + 7; ++y)
+    for (int y = middle - 7 * scale; y <= middle + 7 * scale; ++y)
         QVERIFY2(IsSeeThrough(image.pixel(gauge.center().x(), y)), qPrintable(QStringLiteral("y = %1").arg(y)));
 
     // Outside the gauge nothing is see-through, else the panel behind would show through holes.
@@ -94,26 +178,94 @@ void TestPictures::gaugeShowsThroughOnlyItsWindow()
     QVERIFY(DistinctColours(image, gauge) > 200);
 }
 
-void TestPictures::logoStandsOnATransparentGround()
+void TestPictures::cabinOpensOverTheWholeBar_data()
 {
-    const QImage logo(QStringLiteral(":/pictures/logo.png"));
-    QVERIFY(logo.hasAlphaChannel());
-    QCOMPARE(qAlpha(logo.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(logo.pixel(logo.width() - 1, 0)), 0);
-    const QRgb triangle = logo.pixel(20, 74);  // low on the triangle, left of the figure
-    QCOMPARE(qAlpha(triangle), 255);
-    QVERIFY(qRed(triangle) > 2 * qGreen(triangle));
-    const QRgb figure = logo.pixel(51, 50);  // the figure's body
-    QVERIFY(qRed(figure) < 40 && qGreen(figure) < 40 && qBlue(figure) < 40);
+    QTest::addColumn<int>("scale");
+    for (const int scale : kScales)
+        QTest::addRow("%dx", scale) << scale;
 }
 
-void TestPictures::windowIconOffersBothSizes()
+void TestPictures::cabinOpensOverTheWholeBar()
+{
+    QFETCH(int, scale);
+    const QImage image(File(QStringLiteral("cabin"), scale));
+    const QRect gauge = Scaled(QRect(56, 40, 225, 49), scale);
+    // Every column of the bar, to its last pixel, shows through about as high as its middle does (a pixel
+    // less at the top or bottom where the nose begins to round): no outline of the fuselage cuts into it.
+    const auto middle = SeeThroughRun(image, gauge.center().x(), gauge);
+    QVERIFY(middle.second - middle.first >= 40 * scale);
+    for (int x = gauge.left(); x <= gauge.right(); ++x) {
+        const auto run = SeeThroughRun(image, x, gauge);
+        QVERIFY2(run.first <= middle.first + 1 && run.second >= middle.second - 1,
+                 qPrintable(QStringLiteral("x = %1: rows %2 to %3").arg(x).arg(run.first).arg(run.second)));
+    }
+}
+
+void TestPictures::startScreenShowsEveryCabinWindow_data()
+{
+    QTest::addColumn<int>("scale");
+    for (const int scale : kScales)
+        QTest::addRow("%dx", scale) << scale;
+}
+
+void TestPictures::startScreenShowsEveryCabinWindow()
+{
+    QFETCH(int, scale);
+    const QImage image = QImage(File(QStringLiteral("startscreen"), scale)).convertToFormat(QImage::Format_RGB32);
+    // The near flank's seventeen cabin windows are areas of glass colour of one size; a wing or engine
+    // painted over them would cut some short or hide them.
+    std::vector<int> areas = AreasOf(image, art::palette::kGlass.rgb());
+    std::sort(areas.begin(), areas.end());
+    QVERIFY(areas.size() >= 17);
+    const int window = areas[areas.size() / 2];
+    const auto whole = std::count_if(areas.begin(), areas.end(),
+                                     [window](int area) { return area >= 0.75 * window && area <= 1.33 * window; });
+    QCOMPARE(whole, 17);
+}
+
+void TestPictures::logoStandsOnATransparentGround()
+{
+    for (const int scale : kScales) {
+        const QImage logo(File(QStringLiteral("logo"), scale));
+        QVERIFY(logo.hasAlphaChannel());
+        QCOMPARE(qAlpha(logo.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(logo.pixel(logo.width() - 1, 0)), 0);
+        const QRgb triangle = logo.pixel(QPoint(20, 74) * scale);  // low on the triangle, left of the figure
+        QCOMPARE(qAlpha(triangle), 255);
+        QVERIFY(qRed(triangle) > 2 * qGreen(triangle));
+        const QRgb figure = logo.pixel(QPoint(51, 50) * scale);  // the figure's body
+        QVERIFY(qRed(figure) < 40 && qGreen(figure) < 40 && qBlue(figure) < 40);
+    }
+}
+
+void TestPictures::pictureForARatioBetweenScales()
+{
+    // 1.5: the 2x drawing scaled down, at the designed size; beyond 3: the 3x drawing.
+    const QPixmap between = BallastraPicture(QStringLiteral("banner"), 1.5);
+    QCOMPARE(between.devicePixelRatio(), 1.5);
+    QCOMPARE(between.size(), QSize(623, 83));
+    const QPixmap beyond = BallastraPicture(QStringLiteral("banner"), 4);
+    QCOMPARE(beyond.devicePixelRatio(), 3.0);
+    QCOMPARE(beyond.size(), QSize(1245, 165));
+}
+
+void TestPictures::iconIsDrawnAtEveryThemeSize()
 {
     const QIcon icon = BallastraWindowIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QVERIFY(sizes.contains(QSize(32, 32)));
-    QVERIFY(sizes.contains(QSize(48, 48)));
-    QVERIFY(!icon.pixmap(48, 48).isNull());
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage drawn(QStringLiteral(":/pictures/icon%1.png").arg(size));
+        QCOMPARE(drawn.size(), QSize(size, size));
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(drawn.format()), drawn);
+        // A red tile with a light aircraft on it, also at 16 pixels.
+        const QRgb corner = drawn.pixel(size / 6, size - 1 - size / 6);
+        QVERIFY(qRed(corner) > 2 * qGreen(corner));
+        int light = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                light += qGray(drawn.pixel(x, y)) > 200 ? 1 : 0;
+        QVERIFY2(light > size * size / 20, qPrintable(QString::number(size)));
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -3,13 +3,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include <climits>
+#include <memory>
 
 using controls::TSpinEdit;
 
@@ -48,6 +51,8 @@ private slots:
     void nestedCorrectionFromReaction();
     void typingFilter_data();
     void typingFilter();
+    void enterPressesADialogsDefaultButton_data();
+    void enterPressesADialogsDefaultButton();
     void maxLengthLimitsOnlyTheUser();
     void focusLossClamps_data();
     void focusLossClamps();
@@ -196,6 +201,41 @@ void TestSpinEdit::typingFilter()
     QCOMPARE(edit.text(), text);
     QCOMPARE(::beeps, beeps);
     QCOMPARE(changes.count(), text == "4" ? 0 : 1);
+}
+
+void TestSpinEdit::enterPressesADialogsDefaultButton_data()
+{
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<bool>("defaultButton");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("dialog with a default button") << true << true << 1 << 0;
+    QTest::newRow("dialog without one") << true << false << 0 << 1;
+    QTest::newRow("other window") << false << true << 0 << 1;
+}
+
+void TestSpinEdit::enterPressesADialogsDefaultButton()
+{
+    QFETCH(bool, inDialog);
+    QFETCH(bool, defaultButton);
+    QFETCH(int, presses);
+    QFETCH(int, beeps);
+    std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
+    auto* edit = new TSpinEdit(window.get());
+    auto* button = new QPushButton(QStringLiteral("OK"), window.get());
+    button->setAutoDefault(false);
+    button->setDefault(defaultButton);
+    button->move(0, 30);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    edit->setText("4");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(edit->editor(), key);
+        QCOMPARE(edit->text(), "4");
+    }
+    QCOMPARE(pressed.count(), 2 * presses);
+    QCOMPARE(::beeps, 2 * beeps);
 }
 
 void TestSpinEdit::maxLengthLimitsOnlyTheUser()

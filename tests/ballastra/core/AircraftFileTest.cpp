@@ -1,5 +1,6 @@
-// Real aircraft configuration files: read in place, saved into only as copies in a scratch folder, through
-// the program's own saves. The expected files are spelled out line by line, by original line number.
+// Real aircraft configuration files: read in place, saved into only as copies in a scratch folder (spelled as
+// their aircraft folders spell them), through the program's own saves. The expected files are spelled out line
+// by line, by original line number.
 
 #include "ballastra/core/ConfigurationFiles.h"
 #include "ballastra/profile/FileStore.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -52,6 +54,7 @@ struct Read {
 
 struct AircraftFile {
     const char* file;
+    const char* nameInFolder;  // as the aircraft's folder spells it
     std::vector<Read> reads;
     const char* eol;                                   // the line ending of new lines
     std::map<int, std::string> replaced;               // line number -> its new text, ending kept
@@ -60,6 +63,7 @@ struct AircraftFile {
 
 const AircraftFile kFiles[] = {
     {"01-hampden.cfg",
+     "aircraft.cfg",
      {{"WEIGHT_AND_BALANCE", "max_gross_weight", 73014, 73014},  // "18756.0" is no whole number
       {"WEIGHT_AND_BALANCE", "empty_weight", 43308, 43308},      // "11780.0"
       {"WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250, 18250},
@@ -77,6 +81,7 @@ const AircraftFile kFiles[] = {
       {77, "RightMain= " + kRightMain}},
      {{45, {"Fuel_Capacity=18250"}}}},
     {"02-swift-fr5.cfg",
+     "Aircraft.cfg",
      {{"WEIGHT_AND_BALANCE", "max_gross_weight", 73014, 21400},  // from [weight_and_balance]
       {"WEIGHT_AND_BALANCE", "empty_weight", 43308, 13435},
       {"WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250, 18250},
@@ -87,6 +92,7 @@ const AircraftFile kFiles[] = {
      {{77, {"Fuel_Capacity=18250", "station_load.0=" + kStation}},
       {101, {"LEFTMAIN=" + kLeftMain, "LEFTAUX=" + kLeftAux, "RIGHTMAIN=" + kRightMain, "RIGHTAUX=" + kRightAux}}}},
     {"03-utlive-a320-ai.cfg",
+     "Aircraft.cfg",
      {{"WEIGHT_AND_BALANCE", "max_gross_weight", 73014, 150000},
       {"WEIGHT_AND_BALANCE", "empty_weight", 43308, 85170},
       {"WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250, 18250},
@@ -100,6 +106,7 @@ const AircraftFile kFiles[] = {
       {96, "RightMain = " + kRightMain}},
      {{52, {"Fuel_Capacity=18250"}}, {96, {"LEFTAUX=" + kLeftAux, "RIGHTAUX=" + kRightAux}}}},
     {"10-socata-tb9.cfg",
+     "aircraft.cfg",
      {{"WEIGHT_AND_BALANCE", "max_gross_weight", 73014, 2337},
       {"WEIGHT_AND_BALANCE", "empty_weight", 43308, 43308},  // "1541.000"
       {"WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250, 18250},
@@ -170,18 +177,23 @@ TEST(AircraftFile, SavesChangeOnlyTheirEntries)
         SCOPED_TRACE(row.file);
         ScratchFolder folder;
         const std::string original = ReadBytes(kFolder + "/" + row.file);
-        WriteBytes("Aircraft.cfg", original);
+        WriteBytes(row.nameInFolder, original);
         const IniFile file(kAircraftFile);
+        EXPECT_TRUE(AircraftFilePresent());
         SaveAsTheProgramDoes();
-        EXPECT_EQ(ReadBytes("Aircraft.cfg"), ExpectedAfterWrites(original, row));
+        EXPECT_EQ(ReadBytes(row.nameInFolder), ExpectedAfterWrites(original, row));
+        std::vector<std::string> names{"Ballastra.cfg", row.nameInFolder};
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(profile::test::FolderEntries("."), names)
+            << "the aircraft file keeps its name, the own file is created under the program's";
         EXPECT_EQ(file.ReadInteger("WEIGHT_AND_BALANCE", "empty_weight", -1), 43308);
         EXPECT_EQ(file.ReadInteger("WEIGHT_AND_BALANCE", "max_gross_weight", -1), 73000);
         EXPECT_EQ(file.ReadInteger("WEIGHT_AND_BALANCE", "Fuel_Capacity", -1), 18250);
 
         // The same writes again find every entry and change nothing more.
-        const std::string once = ReadBytes("Aircraft.cfg");
+        const std::string once = ReadBytes(row.nameInFolder);
         SaveAsTheProgramDoes();
-        EXPECT_EQ(ReadBytes("Aircraft.cfg"), once);
+        EXPECT_EQ(ReadBytes(row.nameInFolder), once);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ballastra/core/ConfigurationFiles.h"
 #include "tests/ballastra/profile/TestFiles.h"
+#include "tests/ballastra/profile/TestProcesses.h"
 
 #include <gtest/gtest.h>
 

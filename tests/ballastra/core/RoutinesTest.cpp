@@ -12,20 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace core::test {
 namespace {
 
+using profile::test::MakeReadOnly;
 using profile::test::ReadBytes;
 using profile::test::ScratchFolder;
 using profile::test::WriteBytes;
-
-// A read-only file is refused by the file store for every user, root included.
-void MakeReadOnly(const char* path)
-{
-    ASSERT_EQ(::chmod(path, 0444), 0);
-}
 
 TEST(Routines, ApplyLoadStateSetsLimitsBeforeValues)
 {
@@ -63,6 +57,39 @@ TEST(Routines, ApplyLoadStateClampsToTheLimitsUnlessALimitIsZero)
         ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
         EXPECT_EQ(w.spinEdit1.Value(), row.shown);
         EXPECT_EQ(w.gauge1.progress, row.gauge);
+    }
+}
+
+TEST(Routines, ApplyLoadStateShowsBothWeightsAlsoForUnchangedValues)
+{
+    const struct {
+        const char* name;
+        std::int32_t passengers;
+        std::int32_t fuel;
+        const char* passengerWeight;
+        const char* fuelWeight;
+    } rows[] = {
+        {"first start without own file", 0, 18250, "0 lbs = 0 kg", "18250 lbs = 8276 kg"},
+        {"a saved load of 0", 0, 0, "0 lbs = 0 kg", "0 lbs = 0 kg"},
+        {"a load", 43, 9125, "7310 lbs = 3315 kg", "9125 lbs = 4138 kg"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeWindows w;
+        w.state = {.MaxPassengers = 86, .FuelCapacity = 18250, .Passengers = row.passengers, .FuelWeight = row.fuel};
+        ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+        EXPECT_EQ(w.label5.text, row.passengerWeight);
+        EXPECT_EQ(w.label6.text, row.fuelWeight);
+
+        // Applied again (Reopen) with the same values, which runs no reaction: the displays show them still.
+        w.label5.text = w.label6.text = "stale";
+        w.log.clear();
+        ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+        EXPECT_EQ(w.log, (Log{"SpinEdit1.max=86", "SpinEdit2.max=18250", "Gauge1.max=86", "Gauge2.max=18250",
+                              "ScrollBar1.max=86", "ScrollBar2.max=18250"}));
+        EXPECT_EQ(w.label5.text, row.passengerWeight);
+        EXPECT_EQ(w.label6.text, row.fuelWeight);
+        EXPECT_FALSE(w.state.Modified);
     }
 }
 
@@ -168,6 +195,40 @@ TEST(Routines, WriteConfigurationOnlyOnYes)
               std::string::npos);
 }
 
+TEST(Routines, ClosingKeepsTheWindowOpenOnlyOnCancel)
+{
+    const struct {
+        const char* name;
+        bool modified;
+        std::deque<Answer> answers;  // an empty queue answers Cancel, as a box closed without a button
+        bool closes;
+        bool asked;
+        bool modifiedAfter;
+        bool written;
+    } rows[] = {
+        {"nothing changed", false, {}, true, false, false, false},
+        {"Yes saves", true, {Answer::Yes}, true, true, false, true},
+        {"No drops the change", true, {Answer::No}, true, true, true, false},
+        {"Cancel keeps the window and the change", true, {Answer::Cancel}, false, true, true, false},
+        {"a closed box is Cancel", true, {}, false, true, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        FakeWindows w;
+        FakePrompts prompts;
+        prompts.answers = row.answers;
+        w.state = {.MaxPassengers = 86, .FuelCapacity = 18250, .Passengers = 43, .FuelWeight = 18250};
+        ApplyLoadState(w.state, w.Passengers(), w.Fuel(), w.Dialog());
+        w.state.Modified = row.modified;
+        EXPECT_EQ(CloseMainWindow(w.state, prompts, w.spinEdit1, w.spinEdit2), row.closes);
+        EXPECT_EQ(prompts.questions.size(), row.asked ? 1u : 0u);
+        EXPECT_EQ(w.state.Modified, row.modifiedAfter);
+        EXPECT_EQ(profile::IsFile("Ballastra.cfg"), row.written);
+        EXPECT_EQ(w.spinEdit1.Value(), 43);
+    }
+}
+
 TEST(Routines, RefusedOwnFileStopsTheSaveAndStillClearsModified)
 {
     ScratchFolder folder;
@@ -197,27 +258,52 @@ public:
 
 TEST(Routines, WeightSettingsOk)
 {
+    const std::string overweight = "The total weight exceeds the max. permissible takeoff weight! Please correct it!";
+    const std::string negative = " a negative value is not allowed. Please correct it!";
     const struct {
         const char* name;
         Limits limits;
         std::deque<Answer> answers;
-        int beeps;
+        std::string refusal;  // the message after the beep, if any
         int questions;
         Log events;
         bool written;
     } rows[] = {
-        {"read defaults exceed the take-off weight", {43308, 73014, 86, 18250}, {Answer::Yes}, 1, 0, {}, false},
-        {"standard, Cancel stays open", kStandardLimits, {Answer::Cancel}, 0, 1, {}, false},
-        {"standard, No closes", kStandardLimits, {Answer::No}, 0, 1, {"close"}, false},
-        {"standard, Yes writes", kStandardLimits, {Answer::Yes}, 0, 1, {"reload", "close: accepted"}, true},
+        {"read defaults exceed the take-off weight",
+         {43308, 73014, 86, 18250},
+         {Answer::Yes},
+         overweight,
+         0,
+         {},
+         false},
+        {"standard, Cancel stays open", kStandardLimits, {Answer::Cancel}, "", 1, {}, false},
+        {"standard, No closes", kStandardLimits, {Answer::No}, "", 1, {"close"}, false},
+        {"standard, Yes writes", kStandardLimits, {Answer::Yes}, "", 1, {"reload", "close: accepted"}, true},
         {"total equal to the take-off weight",
          {0, 170, 1, 0},
          {Answer::Yes},
-         0,
+         "",
          1,
          {"reload", "close: accepted"},
          true},
-        {"one pound over", {1, 170, 1, 0}, {Answer::Yes}, 1, 0, {}, false},
+        {"one pound over", {1, 170, 1, 0}, {Answer::Yes}, overweight, 0, {}, false},
+        {"all zero", {0, 0, 0, 0}, {Answer::Yes}, "", 1, {"reload", "close: accepted"}, true},
+        {"negative seats, total within",
+         {43308, 73000, -3, 18250},
+         {Answer::Yes},
+         "Maximum Passengers:" + negative,
+         0,
+         {},
+         false},
+        {"negative fuel", {43308, 73000, 67, -1}, {Answer::Yes}, "Maximum Fuel Weight:" + negative, 0, {}, false},
+        {"negative take-off weight", {0, -1, 0, 0}, {Answer::Yes}, "Maximum Takeoff Weight:" + negative, 0, {}, false},
+        {"the first negative field is named",
+         {-1, 73000, -3, -5},
+         {Answer::Yes},
+         "Aircraft Empty Weight:" + negative,
+         0,
+         {},
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -231,15 +317,13 @@ TEST(Routines, WeightSettingsOk)
         w.seats.SetValue(row.limits.seats);
         w.fuelCapacity.SetValue(row.limits.fuelCapacity);
         WeightSettingsOk(w.Dialog(), prompts, dialog);
-        EXPECT_EQ(prompts.beeps, row.beeps);
-        EXPECT_EQ(prompts.messages.size(), static_cast<std::size_t>(row.beeps));
-        if (row.beeps) {
-            EXPECT_EQ(prompts.messages[0],
-                      "The total weight exceeds the max. permissible takeoff weight! Please correct it!");
-        }
+        const bool refused = !row.refusal.empty();
+        EXPECT_EQ(prompts.beeps, refused ? 1 : 0);
+        EXPECT_EQ(prompts.messages, refused ? std::vector<std::string>{row.refusal} : std::vector<std::string>{});
         EXPECT_EQ(static_cast<int>(prompts.questions.size()), row.questions);
         EXPECT_EQ(dialog.events, row.events);
         EXPECT_EQ(profile::IsFile("Aircraft.cfg"), row.written);
+        EXPECT_EQ(profile::IsFile("Ballastra.cfg"), row.written);
         if (row.written) {
             const profile::IniFile own(kOwnFile);
             EXPECT_EQ(own.ReadInteger("settings", "max_passengers", -1), row.limits.seats);

@@ -19,35 +19,13 @@
 namespace core::test {
 namespace {
 
-TEST(Rules, ParseDecimal)
+// The INI reader's tables cover the numbers themselves; these are what a spin edit's text adds.
+TEST(Rules, ParseDecimalTakesNothingButTheNumber)
 {
-    const struct {
-        std::string_view text;
-        std::optional<std::int32_t> expected;
-    } rows[] = {
-        {"0", 0},
-        {"86", 86},
-        {"+7", 7},
-        {"-25", -25},
-        {"007", 7},
-        {"2147483647", INT32_MAX},
-        {"-2147483648", INT32_MIN},
-        {"2147483648", {}},
-        {"-2147483649", {}},
-        {"", {}},
-        {"-", {}},
-        {"+", {}},
-        {"1.5", {}},
-        {"12 ", {}},
-        {" 12", {}},
-        {"0x10", {}},
-        {"--1", {}},
-        {"99999999999999999999", {}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.text));
-        EXPECT_EQ(ParseDecimal(row.text), row.expected);
-    }
+    for (const std::string_view text : {"", "-", "+", "--1", "1.5", "12 ", " 12", "0x10", "$10", "'12'"})
+        EXPECT_EQ(ParseDecimal(text), std::nullopt) << text;
+    EXPECT_EQ(ParseDecimal("-0"), 0);
+    EXPECT_EQ(ParseDecimal("+86"), 86);
 }
 
 TEST(Rules, WeightsAndTheirTexts)

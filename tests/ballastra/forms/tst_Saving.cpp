@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -148,18 +149,21 @@ void Saving::closingAsksOnlyAfterAChange_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("closes");
     QTest::newRow("right after start-up") << ""
-                                          << "" << false << false;
+                                          << "" << false << false << true;
     QTest::newRow("change, then yes") << "change"
-                                      << "&Yes" << true << true;
+                                      << "&Yes" << true << true << true;
     QTest::newRow("change, then no") << "change"
-                                     << "&No" << true << false;
+                                     << "&No" << true << false << true;
     QTest::newRow("change, then cancel") << "change"
-                                         << "Cancel" << true << false;
+                                         << "Cancel" << true << false << false;
+    QTest::newRow("change, then closing the box") << "change"
+                                                  << "" << true << false << false;
     QTest::newRow("after reopen") << "reopen"
-                                  << "" << false << false;
+                                  << "" << false << false << true;
     QTest::newRow("after a confirmed save") << "save"
-                                            << "" << false << true;
+                                            << "" << false << true << true;
 }
 
 void Saving::closingAsksOnlyAfterAChange()
@@ -168,6 +172,7 @@ void Saving::closingAsksOnlyAfterAChange()
     QFETCH(QString, answer);
     QFETCH(bool, asked);
     QFETCH(bool, written);
+    QFETCH(bool, closes);
     Program program(SampleFolder());
     program.Start();
     const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
@@ -185,10 +190,19 @@ void Saving::closingAsksOnlyAfterAChange()
     if (asked)
         box = AnswerNextBox(answer);
     Form1->ExitBeenden1->trigger();
-    QVERIFY(!Form1->isVisible());  // every answer ends the program
     if (asked)
         QVERIFY(box->answered);
+    QCOMPARE(!Form1->isVisible(), closes);
     QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")) != own, written);
+    if (closes)
+        return;
+    // Cancel kept the window open with the load as it was, still changed: the next close asks again.
+    QCOMPARE(Form1->SpinEdit1->value(), 12);
+    QVERIFY(Form1->State.Modified);
+    auto again = AnswerNextBox(QStringLiteral("&No"));
+    Form1->close();
+    QVERIFY(again->answered);
+    QVERIFY(!Form1->isVisible());
 }
 
 void Saving::readOnlyAircraftFileKeepsTheWindowOpen()
@@ -239,27 +253,36 @@ void Saving::readOnlyOwnFileWritesNothing()
 
 void Saving::realAircraftFilesChangeOnlyWhereWritten_data()
 {
+    const QString folder = QStringLiteral(BALLASTRA_SHARED_FIXTURES "/aircraft-cfg/");
+    if (!QFileInfo(folder).isDir())
+        QSKIP(qPrintable("the real aircraft files are not at " + folder));
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("nameInFolder");  // as the aircraft's folder spells it
     QTest::addColumn<int>("maxGross");
     QTest::addColumn<int>("empty");
-    const QString folder = QStringLiteral(BALLASTRA_SHARED_FIXTURES "/aircraft-cfg/");
     // Values as the profile functions read them: "18756.0" is not a whole number, so it reads as the default.
-    QTest::newRow("01") << folder + "01-hampden.cfg" << 73014 << 43308;
-    QTest::newRow("02") << folder + "02-swift-fr5.cfg" << 21400 << 13435;
-    QTest::newRow("03") << folder + "03-utlive-a320-ai.cfg" << 150000 << 85170;
-    QTest::newRow("10") << folder + "10-socata-tb9.cfg" << 2337 << 43308;
+    QTest::newRow("01") << folder + "01-hampden.cfg"
+                        << "aircraft.cfg" << 73014 << 43308;
+    QTest::newRow("02") << folder + "02-swift-fr5.cfg"
+                        << "Aircraft.cfg" << 21400 << 13435;
+    QTest::newRow("03") << folder + "03-utlive-a320-ai.cfg"
+                        << "Aircraft.cfg" << 150000 << 85170;
+    QTest::newRow("10") << folder + "10-socata-tb9.cfg"
+                        << "aircraft.cfg" << 2337 << 43308;
 }
 
 void Saving::realAircraftFilesChangeOnlyWhereWritten()
 {
     QFETCH(QString, file);
+    QFETCH(QString, nameInFolder);
     QFETCH(int, maxGross);
     QFETCH(int, empty);
     QFile source(file);
     QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(file));
     const QByteArray original = source.readAll();
     Files files = SampleFolder();
-    files[QStringLiteral("Aircraft.cfg")] = original;
+    files.erase(QStringLiteral("Aircraft.cfg"));
+    files[nameInFolder] = original;
     Program program(files);
     program.Start();
     QCOMPARE(Form5->SpinEdit2->value(), maxGross);
@@ -269,7 +292,11 @@ void Saving::realAircraftFilesChangeOnlyWhereWritten()
     Form1->SpinEdit1->setValue(43);
     AnswerNextBox(QStringLiteral("&Yes"));
     Form1->Save1->trigger();
-    const QByteArray written = program.Read(QStringLiteral("Aircraft.cfg"));
+    // Saved into the aircraft's own file, under its own name.
+    QStringList names = QDir(program.Path(QString())).entryList(QDir::Files);
+    names.sort();
+    QCOMPARE(names, Sorted({nameInFolder, QStringLiteral("Ballastra.cfg")}));
+    const QByteArray written = program.Read(nameInFolder);
 
     // Every line the program does not write is still there, byte for byte and in order; the lines it
     // writes name the program's five keys.

@@ -71,6 +71,7 @@ void StartUp::withoutOwnFileTheDefaultsApply()
 
     QCOMPARE(Form1->SpinEdit1->value(), 0);
     QCOMPARE(Form1->SpinEdit1->maxValue(), 86);
+    QCOMPARE(Form1->Label5->text(), QStringLiteral("0 lbs = 0 kg"));  // shown although the value never changed
     QCOMPARE(Form1->SpinEdit2->value(), 18250);
     QCOMPARE(Form1->SpinEdit2->maxValue(), 18250);
     QCOMPARE(Form1->Label6->text(), QStringLiteral("18250 lbs = 8276 kg"));

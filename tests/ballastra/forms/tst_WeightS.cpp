@@ -64,7 +64,10 @@ private slots:
     void standardThenYesWritesBothFiles();
     void totalEqualToTheLimitPasses();
     void hugeLimitsNeverWrapIntoAPass();
+    void negativeValueIsRefused_data();
+    void negativeValueIsRefused();
     void noClosesAndWritesNothing();
+    void enterInAFieldIsOk();
     void cancelKeepsTheDialogOpen();
     void cancelledEditsStayForTheNextShowing();
     void newSeatCountIsTheMainWindowsLimitAtOnce();
@@ -183,6 +186,73 @@ void WeightSettings::hugeLimitsNeverWrapIntoAPass()
     });
     QCOMPARE(box->text,
              QStringLiteral("The total weight exceeds the max. permissible takeoff weight! Please correct it!"));
+}
+
+void WeightSettings::negativeValueIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString rest = QStringLiteral(" a negative value is not allowed. Please correct it!");
+    QTest::newRow("empty weight") << "SpinEdit1"
+                                  << "Aircraft Empty Weight:" + rest;
+    QTest::newRow("take-off weight") << "SpinEdit2"
+                                     << "Maximum Takeoff Weight:" + rest;
+    QTest::newRow("seats") << "SpinEdit4"
+                           << "Maximum Passengers:" + rest;
+    QTest::newRow("fuel") << "SpinEdit5"
+                          << "Maximum Fuel Weight:" + rest;
+}
+
+void WeightSettings::negativeValueIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    Program program(DefaultLimits());
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
+    const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
+    std::shared_ptr<BoxSeen> box;
+    bool stillOpen = false;
+    WithDialog([&] {
+        // From 0 the Down arrow goes below 0: the field keeps its designed limits (both 0, any value).
+        Form5->Button3->click();
+        Form5->SpinEdit2->setValue(200000);
+        auto* edit = Form5->findChild<controls::TSpinEdit*>(field);
+        edit->setValue(0);
+        edit->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(edit->editor(), Qt::Key_Down);
+        QCOMPARE(edit->value(), -3);
+        box = AnswerNextBox(QStringLiteral("OK"));
+        Form5->Button1->click();
+        stillOpen = Form5->isVisible();
+        Form5->Button2->click();
+    });
+    QVERIFY(box->answered);
+    QCOMPARE(box->text, message);
+    QCOMPARE(box->title, QStringLiteral("Ballastra"));
+    QCOMPARE(box->icon, QMessageBox::NoIcon);
+    QCOMPARE(beeps, 1);
+    QVERIFY(stillOpen);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), own);
+}
+
+void WeightSettings::enterInAFieldIsOk()
+{
+    Program program(DefaultLimits());
+    program.Start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        Form5->Button3->click();
+        Form5->SpinEdit4->setFocus();
+        box = AnswerNextBox(QStringLiteral("&No"));
+        QTest::keyClick(Form5->SpinEdit4->editor(), Qt::Key_Return);
+    });
+    QVERIFY(box->answered);
+    QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
+    QCOMPARE(beeps, 0);
+    QVERIFY(Form5->Button1->isDefault());
 }
 
 void WeightSettings::noClosesAndWritesNothing()

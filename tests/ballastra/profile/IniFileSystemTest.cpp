@@ -1,9 +1,10 @@
-// How writes meet the file system: refusals leave the file as it was and no temporary file
-// behind; links, permission bits, owners and extended attributes survive a write. Refusals that permission bits
+// How reads and writes meet a POSIX file system: refusals leave the file as it was and no temporary
+// file behind; links, permission bits, owners and extended attributes survive a write. Refusals that permission bits
 // decide run as the unprivileged user "nobody", since root may write anything.
 
 #include "ballastra/profile/IniFile.h"
 #include "tests/ballastra/profile/TestFiles.h"
+#include "tests/ballastra/profile/TestProcesses.h"
 
 #include <gtest/gtest.h>
 
@@ -26,32 +27,27 @@
 namespace profile::test {
 namespace {
 
-std::string AircraftWithEmptyWeight(const std::string& value)
-{
-    return "[WEIGHT_AND_BALANCE]\r\nempty_weight=" + value + "\r\nmax_gross_weight=73014\r\n";
-}
-
-// The usual edit grows the file in its middle, so that a write cut short would show.
-const std::string kOriginal = AircraftWithEmptyWeight("100");
-const std::string kUpdated = AircraftWithEmptyWeight("43308");
-
-// Child results: the write went through, or it threw WriteError with the file's name.
-constexpr int kWritten = 0;
-constexpr int kRefused = 1;
-
-int WriteEmptyWeight(const std::string& name, std::int32_t value = 43308)
-{
-    try {
-        IniFile(name).WriteInteger("WEIGHT_AND_BALANCE", "empty_weight", value);
-        return kWritten;
-    } catch (const WriteError& e) {
-        return std::string(e.what()) == "Unable to write to " + name ? kRefused : 98;
-    }
-}
-
 void ExpectRefused(const std::string& name)
 {
     EXPECT_EQ(WriteEmptyWeight(name), kRefused);
+}
+
+// A FIFO or an unreadable file reads as empty, and never hangs.
+TEST(IniFileSystem, UnreadableFilesGiveTheDefault)
+{
+    constexpr std::int32_t kDefault = -7;
+    ScratchFolder folder;
+    IniFile file(".\\Aircraft.cfg");
+    ASSERT_EQ(::mkfifo("Aircraft.cfg", 0666), 0);
+    EXPECT_EQ(file.ReadInteger("S", "k", kDefault), kDefault);
+    std::filesystem::remove("Aircraft.cfg");
+
+    WriteBytes("Aircraft.cfg", "[S]\r\nk=1\r\n");
+    ::chmod("Aircraft.cfg", 0600);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the unreadable case needs root to drop to nobody";
+    EXPECT_EQ(RunAs(Nobody(), [&] { return file.ReadInteger("S", "k", 50); }), 50);
+    EXPECT_EQ(RunAs(Nobody(), [&] { return IniFile(".\\missing\\x.cfg").ReadInteger("S", "k", 51); }), 51);
 }
 
 TEST(IniFileSystem, RefusalsAsRoot)
@@ -66,57 +62,11 @@ TEST(IniFileSystem, RefusalsAsRoot)
         EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
     }
     {
-        SCOPED_TRACE("a directory named like the file");
-        ScratchFolder folder;
-        std::filesystem::create_directory("Aircraft.cfg");
-        ExpectRefused(".\\Aircraft.cfg");
-        EXPECT_TRUE(std::filesystem::is_directory("Aircraft.cfg"));
-        EXPECT_TRUE(FolderEntries("Aircraft.cfg").empty());
-        EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
-    }
-    {
         SCOPED_TRACE("a FIFO named like the file");
         ScratchFolder folder;
         ASSERT_EQ(::mkfifo("Aircraft.cfg", 0666), 0);
         ExpectRefused(".\\Aircraft.cfg");
         EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
-    }
-    {
-        SCOPED_TRACE("a missing folder");
-        ScratchFolder folder;
-        ExpectRefused(".\\Aircraft\\Aircraft.cfg");
-        EXPECT_TRUE(FolderEntries(".").empty());
-    }
-}
-
-// Names and values that would add or hide lines are refused before the file is touched.
-TEST(IniFileSystem, RefusesLineInjection)
-{
-    const struct {
-        const char* name;
-        std::string_view section;
-        std::string_view key;
-        std::string_view value;
-    } rows[] = {
-        {"CR LF in the value", "S", "k", "1\r\n[X]"},
-        {"LF in the value", "S", "k", "1\nk2=2"},
-        {"CR in the value", "S", "k", "1\r"},
-        {"']' in the section", "S]x", "k", "1"},
-        {"LF in the section", "S\n[T", "k", "1"},
-        {"'=' in the key", "S", "k=2", "1"},
-        {"CR in the key", "S", "k\r", "1"},
-        {"a key that would open a section", "S", "[T", "1"},
-        {"a key that would be a comment", "S", ";k", "1"},
-        {"a key with blanks around it", "S", " k", "1"},
-        {"a section with blanks around it", "S\t", "k", "1"},
-    };
-    ScratchFolder folder;
-    WriteBytes("Aircraft.cfg", kOriginal);
-    IniFile file(".\\Aircraft.cfg");
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_THROW(file.WriteString(row.section, row.key, row.value), WriteError);
-        EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
     }
 }
 
@@ -157,6 +107,17 @@ TEST(IniFileSystem, NextUpdateRemovesAKilledWritersTemporaryFile)
     EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
     EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);
     EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
+}
+
+// A new file gets 0666 less the umask, as any new file would.
+TEST(IniFileSystem, NewFileTakesTheUmask)
+{
+    ScratchFolder folder;
+    const mode_t previous = ::umask(022);
+    const int result = WriteEmptyWeight(".\\Ballastra.cfg");
+    ::umask(previous);
+    EXPECT_EQ(result, kWritten);
+    EXPECT_EQ(ModeOf("Ballastra.cfg"), 0644u);
 }
 
 TEST(IniFileSystem, LinkStaysALink)

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 
 using namespace std::literals;
 
@@ -127,27 +126,16 @@ TEST(IniRead, FindsTheEntry)
     }
 }
 
-// A file that is not there, not a regular file or not readable reads as empty, and never hangs.
-TEST(IniRead, UnusableFilesGiveTheDefault)
+// A file that is not there or is a folder reads as empty.
+TEST(IniRead, MissingFileOrFolderGivesTheDefault)
 {
     ScratchFolder folder;
     IniFile file(".\\Aircraft.cfg");
     EXPECT_EQ(file.ReadInteger("S", "k", kDefault), kDefault);
+    EXPECT_EQ(IniFile(".\\missing\\Aircraft.cfg").ReadInteger("S", "k", kDefault), kDefault);
 
     std::filesystem::create_directory("Aircraft.cfg");
     EXPECT_EQ(file.ReadInteger("S", "k", kDefault), kDefault);
-    std::filesystem::remove("Aircraft.cfg");
-
-    ASSERT_EQ(::mkfifo("Aircraft.cfg", 0666), 0);
-    EXPECT_EQ(file.ReadInteger("S", "k", kDefault), kDefault);
-    std::filesystem::remove("Aircraft.cfg");
-
-    WriteBytes("Aircraft.cfg", "[S]\r\nk=1\r\n");
-    ::chmod("Aircraft.cfg", 0600);
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the unreadable case needs root to drop to nobody";
-    EXPECT_EQ(RunAs(Nobody(), [&] { return file.ReadInteger("S", "k", 50); }), 50);
-    EXPECT_EQ(RunAs(Nobody(), [&] { return IniFile(".\\missing\\x.cfg").ReadInteger("S", "k", 51); }), 51);
 }
 
 }  // namespace

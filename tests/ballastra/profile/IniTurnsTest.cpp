@@ -1,24 +1,26 @@
-// Several processes at one file: writers that take turns lose no update, a writer that holds its turn
-// too long is waited for only so long, and a killed one frees the file at once. Killed in the middle
+// Several writers at one file: writers that take turns lose no update, a writer that holds its turn too
+// long is waited for only so long, and a killed one frees the file at once. Killed in the middle
 // of an in-place rewrite, a file shows only its old and its new bytes.
 
 #include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/IniFile.h"
 #include "ballastra/profile/IniText.h"
 #include "tests/ballastra/profile/TestFiles.h"
+#include "tests/ballastra/profile/TestProcesses.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <random>
 #include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace profile::test {
 namespace {
-
-using namespace std::chrono_literals;
 
 // Each writer sets a key of its own per write, together with one it shares with no one: every
 // write must still be there at the end.
@@ -64,35 +66,53 @@ TEST(IniTurns, TwoWritersLoseNothing)
     }
 }
 
-TEST(IniTurns, AHolderIsWaitedForOnlySoLongAndItsEndFreesTheFile)
+// A writer (here another thread) that keeps its turn longer than kWriterWait makes the next one
+// refuse; a writer killed during its turn (another process) leaves the next one its turn at once.
+TEST(IniTurns, TurnsAreWaitedForOnlySoLongAndEndWithTheWriter)
 {
     ScratchFolder folder(MemoryParent());
-    WriteBytes("Aircraft.cfg", "[S]\r\n");
-    int inside[2];
-    ASSERT_EQ(::pipe(inside), 0);
-    // A writer that stops in the middle of its update, holding its turn.
-    const pid_t holder = StartInChild([&] {
+    WriteBytes("Aircraft.cfg", kOriginal);
+    std::promise<void> inside;
+    std::promise<void> release;
+    bool holderWrote = false;
+    std::thread holder([&] {
+        holderWrote = UpdateFile("Aircraft.cfg", [&](std::string_view text) {
+            inside.set_value();
+            release.get_future().wait();
+            return SetValue(text, "writers", "holder", "1");
+        });
+    });
+    inside.get_future().wait();
+    EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kRefused);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
+    release.set_value();
+    holder.join();
+    EXPECT_TRUE(holderWrote);
+
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t killed = StartInChild([&] {
         UpdateFile("Aircraft.cfg", [&](std::string_view text) {
-            const int told = static_cast<int>(::write(inside[1], "!", 1));
-            (void)told;
+            const int sign = static_cast<int>(::write(told[1], "!", 1));
+            (void)sign;
             ::pause();
             return std::string(text);
         });
         return 0;
     });
-    ::close(inside[1]);
+    ::close(told[1]);
     char sign = 0;
-    ASSERT_EQ(::read(inside[0], &sign, 1), 1);
-    ::close(inside[0]);
-
-    const auto append = [](std::string_view text) { return std::string(text) + "k=1\r\n"; };
-    EXPECT_FALSE(UpdateFile("Aircraft.cfg", append, 100ms));
-    EXPECT_EQ(ReadBytes("Aircraft.cfg"), "[S]\r\n");
-
-    ::kill(holder, SIGKILL);
-    EXPECT_EQ(WaitForChild(holder), 100 + SIGKILL);
-    EXPECT_TRUE(UpdateFile("Aircraft.cfg", append, 100ms));
-    EXPECT_EQ(ReadBytes("Aircraft.cfg"), "[S]\r\nk=1\r\n");
+    ASSERT_EQ(::read(told[0], &sign, 1), 1);
+    ::close(told[0]);
+    ::kill(killed, SIGKILL);
+    EXPECT_EQ(WaitForChild(killed), 100 + SIGKILL);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kWriterWait) << "the killed writer's turn had ended";
+    const std::string text = ReadBytes("Aircraft.cfg");
+    EXPECT_EQ(FindValue(text, "WEIGHT_AND_BALANCE", "empty_weight"), "43308");
+    EXPECT_EQ(FindValue(text, "writers", "holder"), "1");
+    EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
 }
 
 // A hard-linked file is rewritten in place. Killed at random moments, its text is at every byte the

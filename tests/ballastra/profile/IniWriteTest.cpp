@@ -12,7 +12,6 @@
 #include <optional>
 #include <random>
 #include <string_view>
-#include <sys/stat.h>
 
 using namespace std::literals;
 
@@ -126,13 +125,10 @@ TEST(IniWrite, IntegersArePlainDecimal)
 TEST(IniWrite, CreatesAMissingFile)
 {
     ScratchFolder folder;
-    const mode_t previous = ::umask(022);
     IniFile own(".\\Ballastra.cfg");
     own.WriteInteger("settings", "passengers", 43);
     own.WriteInteger("settings", "Fuel_Weight", 18250);
-    ::umask(previous);
     EXPECT_EQ(ReadBytes("Ballastra.cfg"), "[settings]\r\npassengers=43\r\nFuel_Weight=18250\r\n");
-    EXPECT_EQ(ModeOf("Ballastra.cfg"), 0644u);
     EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Ballastra.cfg"});
 }
 

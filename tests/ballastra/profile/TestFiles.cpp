@@ -1,19 +1,15 @@
 #include "tests/ballastra/profile/TestFiles.h"
 
+#include "ballastra/profile/IniFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <iterator>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
+#include <random>
+#include <stdexcept>
 
 namespace profile::test {
 
@@ -22,18 +18,21 @@ std::string TemporaryParent()
     return std::filesystem::temp_directory_path().string();
 }
 
-std::string MemoryParent()
-{
-    return ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : TemporaryParent();
-}
-
 ScratchFolder::ScratchFolder(const std::string& parent)
 {
-    std::string pattern = (std::filesystem::path(parent) / "ballastra-profile-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    ::chmod(path_.c_str(), 0755);  // so that an unprivileged child can reach what is inside
+    std::random_device random;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        const std::filesystem::path candidate =
+            std::filesystem::path(parent) / ("ballastra-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate))
+            path_ = candidate.string();
+        else if (attempt == 100)
+            throw std::runtime_error("no scratch folder");
+    }
+    // So that an unprivileged child can reach what is inside.
+    using std::filesystem::perms;
+    std::filesystem::permissions(path_, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read
+                                            | perms::others_exec);
     previous_ = std::filesystem::current_path().string();
     std::filesystem::current_path(path_);
 }
@@ -42,6 +41,12 @@ ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
+    // Windows deletes no file that is read-only.
+    using std::filesystem::perm_options;
+    for (std::filesystem::recursive_directory_iterator entry(path_, ignored), end; entry != end;
+         entry.increment(ignored))
+        std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_write,
+                                     perm_options::add | perm_options::nofollow, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
@@ -68,100 +73,26 @@ std::vector<std::string> FolderEntries(const std::string& path)
     return names;
 }
 
-mode_t ModeOf(const std::string& path)
+void MakeReadOnly(const std::string& path)
 {
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st.st_mode & 07777;
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_write | perms::group_write | perms::others_write,
+                                 std::filesystem::perm_options::remove);
 }
 
-ino_t InodeOf(const std::string& path)
+std::string AircraftWithEmptyWeight(const std::string& value)
 {
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st.st_ino;
+    return "[WEIGHT_AND_BALANCE]\r\nempty_weight=" + value + "\r\nmax_gross_weight=73014\r\n";
 }
 
-User Nobody()
+int WriteEmptyWeight(const std::string& name, std::int32_t value)
 {
-    const passwd* entry = ::getpwnam("nobody");
-    if (!entry)
-        throw std::runtime_error("no user nobody");
-    return {entry->pw_uid, entry->pw_gid};
-}
-
-namespace {
-
-pid_t StartChild(const std::function<bool()>& setup, const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!setup())
-            ::_exit(200);
-        int result = 99;
-        try {
-            result = body();
-        } catch (...) {
-        }
-        ::_exit(result);
+    try {
+        IniFile(name).WriteInteger("WEIGHT_AND_BALANCE", "empty_weight", value);
+        return kWritten;
+    } catch (const WriteError& e) {
+        return std::string(e.what()) == "Unable to write to " + name ? kRefused : 98;
     }
-    return pid;
-}
-
-}  // namespace
-
-int WaitForChild(pid_t child)
-{
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return 255;
-    if (WIFSIGNALED(status))
-        return 100 + WTERMSIG(status);
-    return WEXITSTATUS(status);
-}
-
-int RunAs(User user, const std::function<int()>& body)
-{
-    return WaitForChild(StartChild(
-        [user] {
-            return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0
-                   && ::geteuid() == user.uid;
-        },
-        body));
-}
-
-int RunInChild(const std::function<int()>& body)
-{
-    return WaitForChild(StartInChild(body));
-}
-
-pid_t StartInChild(const std::function<int()>& body)
-{
-    return StartChild([] { return true; }, body);
-}
-
-bool KillWhileRunning(const std::function<void()>& body, std::chrono::microseconds delay)
-{
-    int started[2];
-    if (::pipe(started) != 0)
-        return false;
-    const pid_t child = StartInChild([&] {
-        ::close(started[0]);
-        const int told = static_cast<int>(::write(started[1], "!", 1));
-        (void)told;
-        for (;;)
-            body();
-        return 0;
-    });
-    ::close(started[1]);
-    char sign = 0;
-    const bool running = child > 0 && ::read(started[0], &sign, 1) == 1;
-    ::close(started[0]);
-    if (running) {
-        std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-    }
-    return WaitForChild(child) == 100 + SIGKILL && running;
 }
 
 }  // namespace profile::test

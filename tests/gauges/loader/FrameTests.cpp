@@ -25,7 +25,7 @@ TEST_P(GaugeFrame, ExportsOnlyLinkageAndImportTableUnderItsFileName)
     std::vector<std::string> names;
     for (const auto& [name, address] : module.Exports()) {
         names.push_back(name);
-        EXPECT_TRUE(module.Contains(address)) << name;
+        EXPECT_TRUE(module.ContainsAddress(address)) << name;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"ImportTable", "Linkage"}));
     EXPECT_EQ(module.ExportName(), facts.file_name);
@@ -43,13 +43,14 @@ TEST_P(GaugeFrame, EntryPointReportsSuccessForEveryNotification)
 {
     ASSERT_NE(module.EntryPointRva(), 0u);
     for (uint32_t reason : {1u, 2u, 3u, 0u})  // attach, thread attach, thread detach, detach
-        EXPECT_EQ(module.CallEntry(reason), 1) << "reason " << reason;
+        EXPECT_EQ(CallEntry(module, reason), 1) << "reason " << reason;
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_P(GaugeFrame, LoadsWhereAsked)
 {
     const auto base = reinterpret_cast<uintptr_t>(module.Base());
+    EXPECT_EQ(base, module.LoadAddress());
     if (GetParam() == Placement::Preferred)
         EXPECT_EQ(base, module.PreferredBase());
     else

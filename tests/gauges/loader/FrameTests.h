@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/gauges/loader/PeImage.h"
+#include "gauges/host/PeImage.h"
 
 namespace gauge_test {
 
@@ -31,7 +31,7 @@ struct BackgroundFacts {
 struct ModuleFacts {
     std::string file_name;             // the DLL name in the export table
     std::vector<std::string> imports;  // "dll!function", in import order; none: no import directory
-    std::span<const ImportBinding> bindings;
+    std::span<const gauge_host::ImportBinding> bindings;
     bool shared_start_stop;  // Startup and Shutdown are one routine
     std::string gauge_name;
     uint32_t size_mm;

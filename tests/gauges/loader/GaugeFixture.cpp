@@ -5,6 +5,13 @@
 
 namespace gauge_test {
 
+int CallEntry(const PeImage& module, uint32_t reason)
+{
+    using Entry = int(__attribute__((stdcall))*)(void*, uint32_t, void*);
+    const auto entry = reinterpret_cast<Entry>(module.Base() + module.EntryPointRva());
+    return InModule([&] { return entry(module.Base(), reason, nullptr); });
+}
+
 std::string PlacementName(const testing::TestParamInfo<Placement>& info)
 {
     return info.param == Placement::Preferred ? "AtPreferredBase" : "Relocated";

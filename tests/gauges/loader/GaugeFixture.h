@@ -11,13 +11,27 @@
 #include <utility>
 
 #include "gauges/frame/Records.h"
+#include "gauges/host/PeImage.h"
+#include "gauges/host/Resources.h"
 #include "tests/gauges/loader/GaugeTestMain.h"
-#include "tests/gauges/loader/PeImage.h"
 #include "tests/gauges/loader/RecordingHost.h"
-#include "tests/gauges/loader/Resources.h"
 #include "tests/gauges/loader/WindowsFpu.h"
 
 namespace gauge_test {
+
+using gauge_host::Dib;
+using gauge_host::kBlack;
+using gauge_host::kWhite;
+using gauge_host::PeImage;
+using gauge_host::Placement;
+using gauge_host::ReadDib;
+using gauge_host::ReadVersion;
+using gauge_host::Resource;
+using gauge_host::Rgb;
+using gauge_host::VersionInfo;
+
+// Calls the module's entry point as the Windows loader does, with `reason` (1: process attach).
+int CallEntry(const PeImage& module, uint32_t reason);
 
 std::string PlacementName(const testing::TestParamInfo<Placement>& info);
 
@@ -29,7 +43,7 @@ std::string PlacementName(const testing::TestParamInfo<Placement>& info);
 class GaugeModuleTest : public testing::TestWithParam<Placement> {
 protected:
     // `imports`: the host functions the module may import.
-    explicit GaugeModuleTest(std::span<const ImportBinding> imports = {})
+    explicit GaugeModuleTest(std::span<const gauge_host::ImportBinding> imports = {})
         : module(ModulePath(), GetParam(), imports)
     {}
 

@@ -18,15 +18,14 @@ int __attribute__((cdecl, force_align_arg_pointer)) msvcrt_sprintf(char* buffer,
     return written;
 }
 
-const ImportBinding kBindings[] = {
-    {"msvcrt.dll", "sprintf", reinterpret_cast<void*>(&msvcrt_sprintf)},
-};
-
 }  // namespace
 
-std::span<const ImportBinding> MsvcrtImports()
+std::span<const gauge_host::ImportBinding> MsvcrtImports()
 {
-    return kBindings;
+    static const gauge_host::ImportBinding bindings[] = {
+        {"msvcrt.dll", "sprintf", static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&msvcrt_sprintf))},
+    };
+    return bindings;
 }
 
 }  // namespace gauge_test

@@ -3,12 +3,12 @@
 
 #include <span>
 
-#include "tests/gauges/loader/PeImage.h"
+#include "gauges/host/PeImage.h"
 
 namespace gauge_test {
 
 // Bindings for a module's msvcrt.dll imports. sprintf formats as msvcrt's does for the
 // conversions the modules use: %d with a width and %s.
-std::span<const ImportBinding> MsvcrtImports();
+std::span<const gauge_host::ImportBinding> MsvcrtImports();
 
 }  // namespace gauge_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gauge_test {
+namespace gauge_host {
 
 struct Rgb {
     uint8_t red, green, blue;
@@ -29,8 +29,8 @@ struct Dib {
     Rgb Pixel(int x, int y) const { return palette.at(rows.at(y).at(x)); }
 };
 
-// Reads a bitmap resource. Throws std::runtime_error on a header other than BITMAPINFOHEADER or
-// a size that does not hold the header, palette and pixels. Pixels are decoded for 8 bpp only.
+// Reads a bitmap resource. Throws std::runtime_error on a header other than BITMAPINFOHEADER, an
+// empty size, or a size that does not hold the header, palette and pixels. Pixels are decoded for 8 bpp only.
 Dib ReadDib(const uint8_t* data, uint32_t size);
 
 struct VersionInfo {
@@ -47,4 +47,4 @@ struct VersionInfo {
 // Reads a version resource. Throws std::runtime_error when a block runs past its parent.
 VersionInfo ReadVersion(const uint8_t* data, uint32_t size);
 
-}  // namespace gauge_test
+}  // namespace gauge_host

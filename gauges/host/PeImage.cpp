@@ -1,16 +1,16 @@
-#include "tests/gauges/loader/PeImage.h"
+#include "gauges/host/PeImage.h"
 
 #include <sys/mman.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
 
-#include "tests/gauges/loader/Bytes.h"
-#include "tests/gauges/loader/WindowsFpu.h"
+#include "gauges/host/Bytes.h"
 
-namespace gauge_test {
+namespace gauge_host {
 
 namespace {
 
@@ -18,9 +18,15 @@ std::vector<uint8_t> ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        Fail("cannot open " + path);
+        Fail("cannot read the file");
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+constexpr uint16_t kI386 = 0x14C;
+constexpr uint16_t kAmd64 = 0x8664;
+constexpr uint32_t kPage = 0x1000;
+// Far beyond any gauge module, and within what a 32-bit address space can hold beside its host.
+constexpr uint32_t kLargestImage = 256u << 20;
 
 constexpr uint32_t kOrdinalFlag = 0x80000000;
 constexpr uint32_t kSubdirectoryFlag = 0x80000000;
@@ -28,81 +34,119 @@ constexpr uint32_t kNamedEntryFlag = 0x80000000;
 
 }  // namespace
 
+// In this process at the module's own base or elsewhere; or anywhere, for another address space.
+struct PeImage::Mapping {
+    bool in_process;
+    Placement placement;
+    uint32_t load_address;
+};
+
 PeImage::PeImage(const std::string& path, Placement placement, std::span<const ImportBinding> imports)
+    : PeImage(path, Mapping{true, placement, 0}, imports)
+{}
+
+PeImage::PeImage(const std::string& path, uint32_t load_address, std::span<const ImportBinding> imports)
+    : PeImage(path, Mapping{false, Placement::Relocated, load_address}, imports)
+{}
+
+PeImage::PeImage(const std::string& path, const Mapping& mapping, std::span<const ImportBinding> imports)
 {
-    const std::vector<uint8_t> file = ReadFile(path);
+    try {
+        Load(ReadFile(path), mapping, imports);
+    } catch (const std::runtime_error& error) {
+        if (base_)
+            munmap(base_, mapped_size_);
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+void PeImage::Load(const std::vector<uint8_t>& file, const Mapping& mapping, std::span<const ImportBinding> imports)
+{
     const auto need = [&](uint32_t offset, uint32_t length) {
         if (offset > file.size() || length > file.size() - offset)
-            Fail(path + ": truncated PE file");
+            Fail("truncated PE file");
         return file.data() + offset;
     };
 
-    if (Read<uint16_t>(need(0, 64)) != 0x5A4D)
-        Fail(path + ": no MZ header");
+    if (file.size() < 2 || Read<uint16_t>(file.data()) != 0x5A4D)
+        Fail("not a Windows module (no MZ header)");
     const uint32_t pe = Read<uint32_t>(need(0x3C, 4));
-    if (Read<uint32_t>(need(pe, 24)) != 0x00004550)
-        Fail(path + ": no PE signature");
-    const uint8_t* coff = file.data() + pe + 4;
-    if (Read<uint16_t>(coff) != 0x14C)
-        Fail(path + ": not an i386 image");
+    if (pe > file.size() || file.size() - pe < 4 || Read<uint32_t>(file.data() + pe) != 0x00004550)
+        Fail("not a Windows module (no PE header)");
+    const uint8_t* coff = need(pe + 4, 20);
+    const uint16_t machine = Read<uint16_t>(coff);
+    if (machine == kAmd64)
+        Fail("a 64-bit module; panel gauge modules are 32-bit x86");
+    if (machine != kI386) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", machine);
+        Fail(std::string("a module for machine type 0x") + hex + ", not 32-bit x86");
+    }
     const uint16_t section_count = Read<uint16_t>(coff + 2);
     const uint16_t optional_size = Read<uint16_t>(coff + 16);
     const uint8_t* optional = need(pe + 24, optional_size);
     if (optional_size < 96 || Read<uint16_t>(optional) != 0x10B)
-        Fail(path + ": not a PE32 image");
+        Fail("not a PE32 image");
 
     entry_rva_ = Read<uint32_t>(optional + 16);
     preferred_base_ = Read<uint32_t>(optional + 28);
     size_ = Read<uint32_t>(optional + 56);
     const uint32_t headers_size = Read<uint32_t>(optional + 60);
     const uint32_t directory_count = Read<uint32_t>(optional + 92);
-    if (96 + 8 * directory_count > optional_size)
-        Fail(path + ": data directories run past the optional header");
+    if (directory_count > (optional_size - 96u) / 8)
+        Fail("data directories run past the optional header");
     for (uint32_t i = 0; i < directory_count; ++i)
         directories_.emplace_back(Read<uint32_t>(optional + 96 + 8 * i), Read<uint32_t>(optional + 100 + 8 * i));
+    if (size_ == 0 || size_ > kLargestImage)
+        Fail("an image size of " + std::to_string(size_) + " bytes");
+    mapped_size_ = (size_ + kPage - 1) & ~(kPage - 1);
 
-    void* wanted = placement == Placement::Preferred ? reinterpret_cast<void*>(uintptr_t{preferred_base_}) : nullptr;
-    const int fixed = placement == Placement::Preferred ? MAP_FIXED_NOREPLACE : 0;
-    void* mapped = mmap(wanted, size_, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS | fixed, -1, 0);
+    void* wanted = nullptr;
+    int fixed = 0;
+    if (mapping.in_process && mapping.placement == Placement::Preferred) {
+        wanted = reinterpret_cast<void*>(uintptr_t{preferred_base_});
+        fixed = MAP_FIXED_NOREPLACE;
+    }
+    void* mapped =
+        mmap(wanted, mapped_size_, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS | fixed, -1, 0);
     if (mapped == MAP_FAILED)
-        Fail(path + ": cannot map " + std::to_string(size_) + " bytes at the wanted base");
+        Fail("cannot map " + std::to_string(size_) + " bytes at the wanted base");
     base_ = static_cast<uint8_t*>(mapped);
-    if (placement == Placement::Relocated && reinterpret_cast<uintptr_t>(base_) == preferred_base_) {
-        munmap(base_, size_);
-        Fail(path + ": the system chose the preferred base for a relocated mapping");
-    }
+    const auto mapped_at = reinterpret_cast<uintptr_t>(base_);
+    load_address_ = mapping.in_process                       ? static_cast<uint32_t>(mapped_at)
+                    : mapping.load_address == kPreferredBase ? preferred_base_
+                                                             : mapping.load_address;
 
-    try {
-        if (headers_size > size_)
-            Fail(path + ": headers larger than the image");
-        std::memcpy(base_, need(0, headers_size), headers_size);
-        const uint8_t* sections = file.data() + pe + 24 + optional_size;
-        need(pe + 24 + optional_size, 40u * section_count);
-        for (uint16_t i = 0; i < section_count; ++i) {
-            const uint8_t* section = sections + 40 * i;
-            const uint32_t virtual_size = Read<uint32_t>(section + 8);
-            const uint32_t address = Read<uint32_t>(section + 12);
-            const uint32_t raw_size = Read<uint32_t>(section + 16);
-            const uint32_t raw_offset = Read<uint32_t>(section + 20);
-            const uint32_t copied = std::min(raw_size, virtual_size);
-            if (address > size_ || virtual_size > size_ - address)
-                Fail(path + ": a section lies outside the image");
-            std::memcpy(base_ + address, need(raw_offset, copied), copied);
-        }
-        Relocate();
-        BindImports(imports);
-        ReadExports();
-        if (const auto [rva, length] = DataDirectory(2); length != 0)
-            ReadResources(0, 0, 0, 0);
-    } catch (...) {
-        munmap(base_, size_);
-        throw;
+    if (mapping.in_process && mapping.placement == Placement::Relocated && mapped_at == preferred_base_)
+        Fail("the system chose the preferred base for a relocated mapping");
+    if (uint64_t{load_address_} + mapped_size_ > uint64_t{1} << 32 || load_address_ % kPage != 0)
+        Fail("the image does not fit at address " + std::to_string(load_address_));
+    if (headers_size > size_)
+        Fail("headers larger than the image");
+    std::memcpy(base_, need(0, headers_size), headers_size);
+    need(pe + 24 + optional_size, 40u * section_count);
+    const uint8_t* sections = file.data() + pe + 24 + optional_size;
+    for (uint16_t i = 0; i < section_count; ++i) {
+        const uint8_t* section = sections + 40 * i;
+        const uint32_t virtual_size = Read<uint32_t>(section + 8);
+        const uint32_t address = Read<uint32_t>(section + 12);
+        const uint32_t raw_size = Read<uint32_t>(section + 16);
+        const uint32_t raw_offset = Read<uint32_t>(section + 20);
+        const uint32_t copied = std::min(raw_size, virtual_size);
+        if (address > size_ || virtual_size > size_ - address)
+            Fail("a section lies outside the image");
+        std::memcpy(base_ + address, need(raw_offset, copied), copied);
     }
+    Relocate();
+    BindImports(imports);
+    ReadExports();
+    if (const auto [rva, length] = DataDirectory(2); length != 0)
+        ReadResources(0, 0, 0, 0);
 }
 
 PeImage::~PeImage()
 {
-    munmap(base_, size_);
+    munmap(base_, mapped_size_);
 }
 
 bool PeImage::Contains(const void* address) const
@@ -129,16 +173,9 @@ std::string PeImage::StringAt(uint32_t rva) const
     return {text, strnlen(text, size_ - rva)};
 }
 
-int PeImage::CallEntry(uint32_t reason) const
-{
-    using Entry = int(__attribute__((stdcall))*)(void*, uint32_t, void*);
-    const auto entry = reinterpret_cast<Entry>(base_ + entry_rva_);
-    return InModule([&] { return entry(base_, reason, nullptr); });
-}
-
 void PeImage::Relocate()
 {
-    const uint32_t delta = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(base_)) - preferred_base_;
+    const uint32_t delta = load_address_ - preferred_base_;
     const auto [rva, length] = DataDirectory(5);
     for (uint32_t offset = 0; offset + 8 <= length;) {
         const uint8_t* block = At(rva + offset, 8);
@@ -180,17 +217,16 @@ void PeImage::BindImports(std::span<const ImportBinding> imports)
                 break;
             if (symbol & kOrdinalFlag)
                 Fail("the module imports " + dll + " ordinal " + std::to_string(symbol & 0xFFFF)
-                     + ", which the test host does not offer");
+                     + ", which the host does not offer");
             const std::string function = StringAt(symbol + 2);
             const ImportBinding* bound = nullptr;
             for (const ImportBinding& binding : imports)
                 if (strcasecmp(binding.dll, dll.c_str()) == 0 && function == binding.name)
                     bound = &binding;
             if (!bound)
-                Fail("the module imports " + dll + "!" + function + ", which the test host does not offer");
+                Fail("the module imports " + dll + "!" + function + ", which the host does not offer");
             imported_.push_back(dll + "!" + function);
-            const auto address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(bound->function));
-            std::memcpy(const_cast<uint8_t*>(At(thunks + 4 * i, 4)), &address, 4);
+            std::memcpy(const_cast<uint8_t*>(At(thunks + 4 * i, 4)), &bound->address, 4);
         }
     }
 }
@@ -212,7 +248,8 @@ void PeImage::ReadExports()
         if (ordinal >= function_count)
             Fail("export ordinal out of range");
         const uint32_t target = Read<uint32_t>(At(functions + 4 * ordinal, 4));
-        exports_[StringAt(Read<uint32_t>(At(names + 4 * i, 4)))] = const_cast<uint8_t*>(At(target, 0));
+        At(target, 0);
+        exports_[StringAt(Read<uint32_t>(At(names + 4 * i, 4)))] = load_address_ + target;
     }
 }
 
@@ -249,4 +286,4 @@ const Resource* PeImage::FindResource(uint32_t type, uint32_t id) const
     return nullptr;
 }
 
-}  // namespace gauge_test
+}  // namespace gauge_host

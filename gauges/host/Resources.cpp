@@ -1,8 +1,10 @@
-#include "tests/gauges/loader/Resources.h"
+#include "gauges/host/Resources.h"
 
-#include "tests/gauges/loader/Bytes.h"
+#include <climits>
 
-namespace gauge_test {
+#include "gauges/host/Bytes.h"
+
+namespace gauge_host {
 
 namespace {
 
@@ -68,6 +70,8 @@ Dib ReadDib(const uint8_t* data, uint32_t size)
     Dib dib;
     dib.width = Read<int32_t>(data + 4);
     const int32_t stored_height = Read<int32_t>(data + 8);
+    if (dib.width <= 0 || stored_height == 0 || stored_height == INT32_MIN)
+        Fail("bitmap of " + std::to_string(dib.width) + " x " + std::to_string(stored_height) + " pixels");
     dib.height = stored_height < 0 ? -stored_height : stored_height;
     dib.bits_per_pixel = Read<uint16_t>(data + 14);
     dib.compression = Read<uint32_t>(data + 16);
@@ -122,4 +126,4 @@ VersionInfo ReadVersion(const uint8_t* data, uint32_t size)
     return info;
 }
 
-}  // namespace gauge_test
+}  // namespace gauge_host

@@ -1,6 +1,7 @@
-// A 32-bit PE module mapped into this (32-bit Linux) test process the way the Windows loader maps
-// it: sections at their addresses, base relocations applied, imports bound to test host functions.
-// Tests then call the module's entry point, routines and callbacks directly.
+// A 32-bit PE module mapped the way the Windows loader maps it: sections at their addresses, base
+// relocations applied, imports bound to host functions. The image is laid out for the address at
+// which its code will run: in this (32-bit) process, at the address it is mapped at; or in another
+// 32-bit address space (an emulator's) that shares this mapping's bytes.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +10,14 @@
 #include <string>
 #include <vector>
 
-namespace gauge_test {
+namespace gauge_host {
 
-// A host function the module may import, e.g. msvcrt.dll's sprintf.
+// A host function the module may import, e.g. msvcrt.dll's sprintf, by the address the module's
+// code calls it at.
 struct ImportBinding {
     const char* dll;  // compared without regard to case, as Windows does
     const char* name;
-    void* function;
+    uint32_t address;
 };
 
 struct Resource {
@@ -26,6 +28,7 @@ struct Resource {
     uint32_t size;
 };
 
+// Where a module mapped into this process runs.
 enum class Placement {
     Preferred,  // at the image base the module was linked for
     Relocated,  // anywhere else, so that every base relocation matters
@@ -33,34 +36,45 @@ enum class Placement {
 
 class PeImage {
 public:
-    // Maps the PE32 file at path. Throws std::runtime_error naming the fault: an unreadable or
-    // malformed file, a preferred base that is taken, a relocation kind other than HIGHLOW, a named
+    static constexpr uint32_t kPreferredBase = 0;  // page 0 is never a module's
+
+    // Maps the PE32 file at path to run in this process. Throws std::runtime_error naming the fault:
+    // an unreadable file, one that is not a Windows module, a 64-bit or non-x86 module, a truncated
+    // or malformed one, a preferred base that is taken, a relocation kind other than HIGHLOW, a named
     // resource, or an import (by name or ordinal) that `imports` does not offer.
     PeImage(const std::string& path, Placement placement, std::span<const ImportBinding> imports = {});
+    // Maps the file anywhere in this process, laid out to run at `load_address` of another address
+    // space, or at its preferred base for kPreferredBase; the mapping is page-aligned and
+    // MappedSize() long. Throws as above, and when the image
+    // does not fit below 4 GiB at that address.
+    PeImage(const std::string& path, uint32_t load_address, std::span<const ImportBinding> imports = {});
     ~PeImage();
     PeImage(const PeImage&) = delete;
     PeImage& operator=(const PeImage&) = delete;
 
+    // The mapping in this process, and the address the module's code sees it at.
     uint8_t* Base() const { return base_; }
+    uint32_t LoadAddress() const { return load_address_; }
     uint32_t PreferredBase() const { return preferred_base_; }
     uint32_t Size() const { return size_; }
+    uint32_t MappedSize() const { return mapped_size_; }
     bool Contains(const void* address) const;
+    bool ContainsAddress(uint32_t address) const { return address - load_address_ < size_; }
 
     // RVA and size of data directory `index` (0 exports, 1 imports, 2 resources, 5 relocations).
     std::pair<uint32_t, uint32_t> DataDirectory(unsigned index) const;
     uint32_t EntryPointRva() const { return entry_rva_; }
 
-    // Calls the entry point as the Windows loader does, with `reason` (1: process attach).
-    int CallEntry(uint32_t reason) const;
-
-    // The DLL name in the export directory, and every export by name.
+    // The DLL name in the export directory, and every export by name, as the address the module's
+    // code sees.
     const std::string& ExportName() const { return export_name_; }
-    const std::map<std::string, void*>& Exports() const { return exports_; }
+    const std::map<std::string, uint32_t>& Exports() const { return exports_; }
+    // The export `name` in this process's mapping, or nullptr.
     template <class T>
     T* ExportAs(const std::string& name) const
     {
         const auto found = exports_.find(name);
-        return found == exports_.end() ? nullptr : static_cast<T*>(found->second);
+        return found == exports_.end() ? nullptr : reinterpret_cast<T*>(base_ + (found->second - load_address_));
     }
 
     // Every import the module binds, as "dll!function", in the order of its import directory.
@@ -71,6 +85,9 @@ public:
     const Resource* FindResource(uint32_t type, uint32_t id) const;
 
 private:
+    struct Mapping;
+    PeImage(const std::string& path, const Mapping& mapping, std::span<const ImportBinding> imports);
+    void Load(const std::vector<uint8_t>& file, const Mapping& mapping, std::span<const ImportBinding> imports);
     const uint8_t* At(uint32_t rva, uint32_t length) const;
     std::string StringAt(uint32_t rva) const;
     void Relocate();
@@ -79,14 +96,16 @@ private:
     void ReadResources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id);
 
     uint8_t* base_ = nullptr;
+    uint32_t load_address_ = 0;
     uint32_t size_ = 0;
+    uint32_t mapped_size_ = 0;
     uint32_t preferred_base_ = 0;
     uint32_t entry_rva_ = 0;
     std::vector<std::pair<uint32_t, uint32_t>> directories_;
     std::string export_name_;
-    std::map<std::string, void*> exports_;
+    std::map<std::string, uint32_t> exports_;
     std::vector<std::string> imported_;
     std::vector<Resource> resources_;
 };
 
-}  // namespace gauge_test
+}  // namespace gauge_host

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace gauge_test {
+namespace gauge_host {
 
 // The T stored at `bytes`, whatever its alignment.
 template <class T>
@@ -23,4 +23,4 @@ T Read(const uint8_t* bytes)
     throw std::runtime_error(what);
 }
 
-}  // namespace gauge_test
+}  // namespace gauge_host

@@ -1,0 +1,44 @@
+// What the gaugebench tests share: the kit's modules, the misbehaving test modules, and running the
+// gaugebench program.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gauges/host/PanelHost.h"
+
+namespace gaugebench_test {
+
+// A module of the kit as built, e.g. "levbank.gau"; a test module, e.g. "endless.gau".
+std::string KitModule(const std::string& file);
+std::string RogueModule(const std::string& file);
+
+struct Finished {
+    int exit_code;
+    std::string out;
+    std::string err;
+};
+
+// Runs `program` with `args` to its end.
+Finished RunProgram(const QString& program, const QStringList& args);
+Finished RunGaugebench(const QStringList& args);
+// Runs gaugebench once for each list of arguments, all at the same time; the results in order.
+std::vector<Finished> RunGaugebenchAll(const std::vector<QStringList>& runs);
+
+// The first gauge of a module, started, with the host that runs it.
+struct StartedGauge {
+    explicit StartedGauge(const std::string& path);
+    std::unique_ptr<gauge_host::PanelHost> host;
+    gauge_host::Gauge* gauge;
+
+    // Redraws the gauge (Update, Generate, Draw) and draws it.
+    QImage Draw();
+    // Bitmap `id` of the module as an opaque image.
+    QImage Bitmap(int32_t id);
+};
+
+}  // namespace gaugebench_test
