@@ -10,6 +10,7 @@
 #include "ballastra/WeightS.h"
 #include "ballastra/core/Texts.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -24,6 +25,10 @@ void NameTheProgram()
 
 int main(int argc, char* argv[])
 {
+#ifdef SIGXFSZ
+    // Over a file size limit a save fails with its error report instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The command line is read before the windows' application starts, so that --help and a wrong folder
     // need no display.
     {

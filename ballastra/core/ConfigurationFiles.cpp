@@ -4,7 +4,10 @@
 #include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/IniFile.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace core {
 namespace {
@@ -82,8 +85,17 @@ WritePlan LimitWrites(const Limits& limits)
 
 void WriteEntries(const WritePlan& plan)
 {
+    std::vector<std::string_view> files;
     for (const EntryWrite& entry : plan)
-        profile::IniFile(entry.file).WriteString(entry.section, entry.key, entry.value);
+        if (std::find(files.begin(), files.end(), entry.file) == files.end())
+            files.push_back(entry.file);
+    for (const std::string_view file : files) {
+        std::vector<profile::IniEntry> entries;
+        for (const EntryWrite& entry : plan)
+            if (entry.file == file)
+                entries.push_back({entry.section, entry.key, entry.value});
+        profile::IniFile(std::string(file)).WriteStrings(entries);
+    }
 }
 
 }  // namespace core

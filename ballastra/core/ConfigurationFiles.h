@@ -73,8 +73,11 @@ struct Limits {
 // then the aircraft file's fuel capacity.
 WritePlan LimitWrites(const Limits& limits);
 
-// Writes the entries in order. A refused write stops there and throws profile::WriteError naming that
-// entry's file ("Unable to write to .\Aircraft.cfg"); the entries written before it stay written.
+// Writes the entries file by file, in the order of each file's first entry in the plan: all entries of a
+// file, in their order, in one update of it (profile::IniFile::WriteStrings), so that a crash leaves each
+// file wholly as before or wholly written. A refused file stops there and throws profile::WriteError
+// naming it ("Unable to write to .\Aircraft.cfg"): the files written before it stay written, and none of
+// its own entries is.
 void WriteEntries(const WritePlan& plan);
 
 }  // namespace core

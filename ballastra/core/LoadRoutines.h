@@ -45,8 +45,9 @@ void ReadConfiguration(LoadState& state, Timer& startScreenTimer, const WeightFi
 // the later steps, the clearing of Modified among them, are skipped.
 void ApplyLoadState(LoadState& state, const LoadPanel& passengers, const LoadPanel& fuel, const WeightFields& dialog);
 
-// Asks kUpdateQuestion; on Yes writes the values shown in the two spin edits into both files (LoadWrites)
-// and clears Modified, also when a write is refused; the refusal is then thrown on as profile::WriteError.
+// Asks kUpdateQuestion; on Yes writes the values shown in the two spin edits into both files (LoadWrites
+// through WriteEntries: the own file, then the aircraft file, each in one update) and clears Modified, also
+// when a file is refused; the refusal is then thrown on as profile::WriteError.
 // Any other answer writes nothing and leaves Modified as it was. Returns the answer.
 Answer WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel);
 

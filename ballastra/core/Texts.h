@@ -7,7 +7,7 @@
 namespace core {
 
 inline constexpr const char* kApplicationTitle = "Ballastra";  // task bar; plain boxes; the error report
-inline constexpr const char* kVersion = "1.1";                  // as the About window and the captions show it
+inline constexpr const char* kVersion = "1.1";                 // as the About window and the captions show it
 inline constexpr const char* kConfirmTitle = "Confirm";
 
 inline constexpr const char* kMainWindowCaption = "BALLASTRA version1.1 [Karvell]";

@@ -39,9 +39,10 @@ std::string NegativeLimitText(const char* fieldCaption);
 // dialog's order), and the dialog stays open: a negative seat count or fuel capacity would be refused by
 // the main window's gauges at every start. An aircraft loaded to the limits must stay within the maximum
 // take-off weight (equal passes), otherwise a beep and kOverweight, and the dialog stays open. Then
-// kUpdateQuestion: No closes the dialog, Cancel keeps it open, Yes writes the limits (LimitWrites), signals
-// the reload and closes the dialog. A refused write skips the later writes and is thrown on after the
-// reload and the closing. Nothing is written before the question is answered Yes.
+// kUpdateQuestion: No closes the dialog, Cancel keeps it open, Yes writes the limits (LimitWrites through
+// WriteEntries: the aircraft file's three limits in one update, then the own file's seat count), signals
+// the reload and closes the dialog. A refused file is thrown on after the reload and the closing; the file
+// written before it stays written. Nothing is written before the question is answered Yes.
 void WeightSettingsOk(const WeightFields& fields, Prompts& prompts, WeightDialog& dialog);
 
 }  // namespace core

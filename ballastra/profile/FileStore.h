@@ -1,9 +1,10 @@
 #pragma once
 
 // The file side of the INI access: finding a file by its name without regard to case, reading a
-// file whole, and replacing its contents so that a crash or a refusal never leaves it half written.
-// One contract, one implementation per platform (FileStorePosix.cpp and NameLookupPosix.cpp,
-// FileStoreWin32.cpp). Nothing is held open between calls.
+// file whole, and replacing its contents so that a crash, a refusal or a second writer never leaves
+// it half written or loses an update. One contract, one implementation per platform
+// (FileStorePosix.cpp and NameLookupPosix.cpp, FileStoreWin32.cpp). Nothing is held open between
+// calls.
 
 #include <chrono>
 #include <functional>
@@ -34,26 +35,42 @@ bool IsFile(const std::string& path);
 // a regular file (a directory, a FIFO, a device), or cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
-// How long UpdateFile waits for its turn while another writer updates the same file.
+// How long UpdateFile waits for its turn while another writer updates the same file. Ours take
+// milliseconds; a writer that keeps its turn that long is stopped or hung.
 inline constexpr std::chrono::milliseconds kWriterWait{5000};
 
 // Replaces the contents of the file at `path` with edit(its current bytes); a missing file counts
 // as empty and is created (mode 0666 less the umask), an unchanged result writes nothing.
-// UpdateFile serialises writers: while one process or thread reads, edits and replaces a file, every
-// other UpdateFile of that file waits for it, so that no update is lost; a crashed writer's turn
-// ends with it. Waiting longer than kWriterWait refuses the write.
-// Symbolic links are followed and stay links. The new bytes go to a temporary file beside the
-// link-resolved file, are flushed to disk, take the file's permission bits (and owner where the
-// process may set it) and are renamed over it; then the folder is flushed. When the folder
-// refuses the temporary file or the rename, an existing writable file is rewritten in place,
-// its new size reserved before any byte changes.
+// Symbolic links are followed and stay links.
+//
+// Taking turns: UpdateFile serialises writers. While one process or thread reads, edits and
+// replaces a file, every other UpdateFile of that file waits for it, so that no update is lost;
+// `edit` runs during the turn. The turn may cover other files of the folder too. A crashed
+// writer's turn ends with it. Waiting longer than kWriterWait refuses the write.
+//
+// Crash safety: the new bytes go to a temporary file beside the link-resolved file, with a short
+// name of its own that any file name allows; they are flushed to disk, take the file's permission
+// bits, extended attributes (ACLs among them) and owner (where the process may set it) and are
+// renamed over it; then the folder is flushed. Killed at any moment, the file holds either the
+// old or the new bytes. A temporary file that a killed writer left behind is removed by the next
+// UpdateFile of that file, during its turn.
+//
+// In place: the file is rewritten in place, without crash safety, when the folder refuses new
+// files or the replacing rename (its permissions, a read-only mount), and when the file has
+// several hard links (replacing it would part it from its other names). Only the bytes from the
+// first changed one on are written; growth is written first, so that a full disk refuses before
+// any byte of the old contents changes. Interrupted, the file shows old and new bytes, never a
+// filler.
+//
 // Returns false, with the file as it was and no temporary file left, when the file is a directory
 // or other non-regular file, cannot be read, is read-only (the process may not write it, or none
-// of its write permission bits is set), its folder is missing, another writer keeps its turn
-// longer than kWriterWait, or any write, flush or rename fails (a full disk, a file size limit).
-// Two failures are reported with the file changed: an I/O error in the middle of an in-place
-// rewrite, after the space was reserved (the file may then be part written), and a failed flush of
-// the folder after the rename (the new contents are in place but may not survive a crash).
+// of its write permission bits is set), its folder is missing or cannot be opened or locked,
+// another writer keeps its turn longer than kWriterWait, an attribute of the file cannot be
+// carried over, or any write, flush or rename fails (a full disk, no free inodes, a file size
+// limit). Two failures are reported with the file changed: an I/O error in an in-place rewrite
+// after its growth was written (the file may then be part written), and a failed flush of the
+// folder after the rename (the new contents are in place but may not survive a power loss).
+//
 // On Windows the new file takes the old one's attributes and its own access rules instead of
 // permission bits (under Wine, Linux permission bits become those of a new file); the read-only
 // attribute makes a file read-only; another program that keeps the file open

@@ -1,15 +1,20 @@
 #include "ballastra/profile/FileStore.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <new>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace profile {
 namespace {
@@ -93,16 +98,129 @@ std::optional<std::string> ResolveLinks(std::string path)
     return std::nullopt;
 }
 
-bool IsWritable(const std::string& path, const struct stat& st)
+bool IsWritable(int folder, const std::string& name, const struct stat& st)
 {
-    return (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    return (st.st_mode & 0222) != 0 && ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// A file that exists, as read before the update.
+// The name of a file's temporary copy: short whatever the file's name, and the same for every update
+// of that file, so that the next update finds what a killed one left.
+std::string TemporaryName(std::string_view name)
+{
+    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (const unsigned char c : name)
+        hash = (hash ^ c) * 1099511628211u;
+    char text[40];
+    std::snprintf(text, sizeof text, ".ballastra-%016llx.tmp", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// Takes the folder's lock for this descriptor, waiting up to kWriterWait while another one holds it
+// (another process's, or another thread's: each update opens the folder afresh). Closing the
+// descriptor, or the end of the process, releases it.
+bool TakeTurn(int folder)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + kWriterWait;
+    std::chrono::milliseconds pause{1};
+    while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        const Clock::time_point now = Clock::now();
+        if (errno != EWOULDBLOCK || now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds{16});
+    }
+    return true;
+}
+
+// The names of a file's extended attributes; none where the file system keeps none.
+std::optional<std::vector<std::string>> AttributeNames(int fd)
+{
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(std::vector<std::string>()) : std::nullopt;
+        std::string list(static_cast<std::size_t>(size), '\0');
+        const ssize_t n = ::flistxattr(fd, list.data(), list.size());
+        if (n < 0 && errno == ERANGE)
+            continue;  // one was added meanwhile
+        if (n < 0)
+            return std::nullopt;
+        std::vector<std::string> names;
+        for (std::size_t begin = 0; begin < static_cast<std::size_t>(n); begin += names.back().size() + 1)
+            names.emplace_back(list.c_str() + begin);
+        return names;
+    }
+}
+
+std::optional<std::string> AttributeValue(int fd, const std::string& name)
+{
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        std::string value(static_cast<std::size_t>(size), '\0');
+        const ssize_t n = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+        if (n < 0 && errno == ERANGE)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        value.resize(static_cast<std::size_t>(n));
+        return value;
+    }
+}
+
+// Security labels and trusted attributes follow the system's own rules and may be beyond the
+// process; a new file keeps what the system gave it there.
+bool SetBySystem(std::string_view name)
+{
+    return name.starts_with("security.") || name.starts_with("trusted.");
+}
+
+// Gives `to` exactly the extended attributes of `from`, ACLs among them: a temporary file may have
+// inherited a default ACL of its folder that the file it replaces did not have.
+bool CopyAttributes(int from, int to)
+{
+    const std::optional<std::vector<std::string>> wanted = AttributeNames(from);
+    const std::optional<std::vector<std::string>> present = AttributeNames(to);
+    if (!wanted || !present)
+        return false;
+    for (const std::string& name : *present)
+        if (std::find(wanted->begin(), wanted->end(), name) == wanted->end() && ::fremovexattr(to, name.c_str()) != 0
+            && !SetBySystem(name))
+            return false;
+    for (const std::string& name : *wanted) {
+        const std::optional<std::string> value = AttributeValue(from, name);
+        if (!value && errno == ENODATA)
+            continue;  // removed meanwhile
+        if ((!value || ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) && !SetBySystem(name))
+            return false;
+    }
+    return true;
+}
+
+// A file that exists, as read before the update, with the descriptor it was read through.
 struct Original {
+    int fd;
     struct stat st;
     std::string bytes;
 };
+
+// The replacing file takes the old one's extended attributes, owner and permission bits. The owner
+// before the bits: a change of owner clears set-id bits that fchmod then restores. Only a
+// privileged process may hand a file to another owner; otherwise the file becomes ours.
+bool CarryOver(const Original& original, int to)
+{
+    if (!CopyAttributes(original.fd, to))
+        return false;
+    if (original.st.st_uid != ::geteuid() || original.st.st_gid != ::getegid()) {
+        const int ownerKept = ::fchown(to, original.st.st_uid, original.st.st_gid);
+        (void)ownerKept;
+    }
+    return ::fchmod(to, original.st.st_mode & 07777) == 0;
+}
 
 enum class Outcome {
     Done,
@@ -110,72 +228,54 @@ enum class Outcome {
     Failed
 };
 
-Outcome ReplaceViaTemporary(const std::string& path, const Original* original, std::string_view bytes)
+Outcome ReplaceViaTemporary(int folder, const std::string& name, const std::string& temporary, const Original* original,
+                            std::string_view bytes)
 {
-    static std::atomic<unsigned> counter{0};
-    const std::string folder = FolderOf(path);
-    const std::string base = path.substr(folder.size());
-    // A new file gets 0666 less the umask from open() itself; an existing one its own bits below.
-    const mode_t mode = original ? 0600 : 0666;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST)
-            return Outcome::FolderRefused;
-    }
-    if (fd < 0)
-        return Outcome::FolderRefused;
-
-    Descriptor file(fd);
-    bool ok = WriteAll(fd, bytes, 0);
-    if (ok && original) {
-        // The owner first: a change of owner clears set-id bits that fchmod then restores. Only a
-        // privileged process may hand a file to another owner; otherwise the file becomes ours.
-        if (original->st.st_uid != ::geteuid() || original->st.st_gid != ::getegid()) {
-            const int ownerKept = ::fchown(fd, original->st.st_uid, original->st.st_gid);
-            (void)ownerKept;
-        }
-        ok = ::fchmod(fd, original->st.st_mode & 07777) == 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
+    // A new file gets 0666 less the umask from open() itself; an existing one its own bits.
+    Descriptor file(
+        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original ? 0600 : 0666));
+    if (file.Get() < 0)
+        return errno == EACCES || errno == EPERM || errno == EROFS ? Outcome::FolderRefused : Outcome::Failed;
+    bool ok =
+        WriteAll(file.Get(), bytes, 0) && (!original || CarryOver(*original, file.Get())) && ::fsync(file.Get()) == 0;
     ok = file.Close() && ok;
     if (!ok) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         return Outcome::Failed;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
+        // A sticky folder keeps others' files from being replaced; a mount point cannot be.
         return error == EACCES || error == EPERM || error == EBUSY ? Outcome::FolderRefused : Outcome::Failed;
     }
     // The rename is durable only once the folder is flushed. Some file systems cannot flush a
     // folder (EINVAL); the others report a real failure.
-    Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0 && ::fsync(dir.Get()) != 0 && errno != EINVAL)
+    if (::fsync(folder) != 0 && errno != EINVAL)
         return Outcome::Failed;
     return Outcome::Done;
 }
 
-bool RewriteInPlace(const std::string& path, const Original& original, std::string_view bytes)
+bool RewriteInPlace(int folder, const std::string& name, const Original& original, std::string_view bytes)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (file.Get() < 0)
         return false;
-    const off_t oldSize = static_cast<off_t>(original.bytes.size());
-    const off_t newSize = static_cast<off_t>(bytes.size());
-    // Reserve the growth first, so that a full disk refuses before any byte changes.
-    if (newSize > oldSize && ::posix_fallocate(file.Get(), oldSize, newSize - oldSize) != 0) {
-        const int partReservationDropped = ::ftruncate(file.Get(), oldSize);
-        (void)partReservationDropped;
+    const std::string_view old = original.bytes;
+    // Growth first, so that a full disk refuses before any old byte changes; cut back then, the
+    // file is as it was.
+    if (bytes.size() > old.size() && !WriteAll(file.Get(), bytes.substr(old.size()), static_cast<off_t>(old.size()))) {
+        const int growthDropped = ::ftruncate(file.Get(), static_cast<off_t>(old.size()));
+        (void)growthDropped;
         return false;
     }
     std::size_t same = 0;
-    while (same < bytes.size() && same < original.bytes.size() && bytes[same] == original.bytes[same])
+    while (same < bytes.size() && same < old.size() && bytes[same] == old[same])
         ++same;
-    return WriteAll(file.Get(), bytes.substr(same), static_cast<off_t>(same))
-           && (newSize >= oldSize || ::ftruncate(file.Get(), newSize) == 0) && ::fsync(file.Get()) == 0 && file.Close();
+    const std::size_t overlap = std::min(bytes.size(), old.size());
+    return WriteAll(file.Get(), bytes.substr(same, overlap - same), static_cast<off_t>(same))
+           && (bytes.size() >= old.size() || ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0)
+           && ::fsync(file.Get()) == 0 && file.Close();
 }
 
 }  // namespace
@@ -210,16 +310,24 @@ bool UpdateFile(const std::string& path, const std::function<std::string(std::st
     const std::optional<std::string> target = ResolveLinks(path);
     if (!target)
         return false;
+    const std::string folderPath = FolderOf(*target);
+    const std::string name = target->substr(folderPath.size());
+    const Descriptor folder(::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0 || !TakeTurn(folder.Get()))
+        return false;
+    // Whoever wrote it was killed: no one else writes it while this process holds the lock.
+    const std::string temporary = TemporaryName(name);
+    ::unlinkat(folder.Get(), temporary.c_str(), 0);
 
+    Descriptor file(::openat(folder.Get(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     std::optional<Original> original;
-    Descriptor file(::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (file.Get() >= 0) {
         original.emplace();
+        original->fd = file.Get();
         if (::fstat(file.Get(), &original->st) != 0 || !S_ISREG(original->st.st_mode)
-            || !IsWritable(*target, original->st)
+            || !IsWritable(folder.Get(), name, original->st)
             || !ReadAll(file.Get(), static_cast<std::size_t>(original->st.st_size), original->bytes))
             return false;
-        file.Close();
     } else if (errno != ENOENT) {
         return false;
     }
@@ -227,11 +335,14 @@ bool UpdateFile(const std::string& path, const std::function<std::string(std::st
     const std::string bytes = edit(original ? original->bytes : std::string_view());
     if (original && bytes == original->bytes)
         return true;
-    switch (ReplaceViaTemporary(*target, original ? &*original : nullptr, bytes)) {
+    // A replaced file would leave its other hard links with the old contents.
+    if (original && original->st.st_nlink > 1)
+        return RewriteInPlace(folder.Get(), name, *original, bytes);
+    switch (ReplaceViaTemporary(folder.Get(), name, temporary, original ? &*original : nullptr, bytes)) {
     case Outcome::Done:
         return true;
     case Outcome::FolderRefused:
-        return original && RewriteInPlace(*target, *original, bytes);
+        return original && RewriteInPlace(folder.Get(), name, *original, bytes);
     case Outcome::Failed:
         break;
     }

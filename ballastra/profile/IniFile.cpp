@@ -39,9 +39,21 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, std::
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!IsWritableEntry(section, key, value))
-        throw WriteError(name_);
-    const auto edit = [&](std::string_view text) { return SetValue(text, section, key, value); };
+    const IniEntry entry{section, key, value};
+    WriteStrings({&entry, 1});
+}
+
+void IniFile::WriteStrings(std::span<const IniEntry> entries)
+{
+    for (const IniEntry& entry : entries)
+        if (!IsWritableEntry(entry.section, entry.key, entry.value))
+            throw WriteError(name_);
+    const auto edit = [&](std::string_view text) {
+        std::string out(text);
+        for (const IniEntry& entry : entries)
+            out = SetValue(out, entry.section, entry.key, entry.value);
+        return out;
+    };
     if (!UpdateFile(FindPath(name_), edit))
         throw WriteError(name_);
 }

@@ -3,6 +3,7 @@
 // The program's access to its INI files: one object per file, named as the program names it.
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ namespace profile {
 class WriteError : public std::runtime_error {
 public:
     explicit WriteError(const std::string& fileName);
+};
+
+// One entry to set.
+struct IniEntry {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
 };
 
 // One INI file, named as the program names it (".\\Aircraft.cfg"): backslashes separate folders,
@@ -36,13 +44,18 @@ public:
     // Writes `value` in plain decimal, with a leading '-' when negative; as WriteString.
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
-    // Sets the entry to `value` as IniText's SetValue does, creating the file when it is missing
-    // and replacing it crash-safely as FileStore's UpdateFile does.
-    // Throws WriteError when the file cannot be written (read-only, unreadable, a directory of
-    // that name, a missing folder, a full disk or any other I/O error; the file is then left as
-    // it was, but for the two late failures UpdateFile names), and, before touching the file,
-    // when the names or the value could add or hide lines (see IsWritableEntry).
+    // Sets the entry to `value`; as WriteStrings with this one entry.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Sets every entry as IniText's SetValue does, in their order, in one update of the file as
+    // FileStore's UpdateFile does it: the file is created when missing, and it holds either all of
+    // the entries or, after a refusal or a crash, none of them.
+    // Throws WriteError when the file cannot be written (read-only, unreadable, a directory of
+    // that name, a missing folder, another process updating it for too long, a full disk or any
+    // other I/O error; the file is then left as it was, but for the two late failures UpdateFile
+    // names), and, before touching the file, when a name or a value could add or hide lines (see
+    // IsWritableEntry).
+    void WriteStrings(std::span<const IniEntry> entries);
 
 private:
     std::string name_;

@@ -145,7 +145,9 @@ std::string SetValue(std::string_view text, std::string_view section, std::strin
     if (found.anchor) {
         const Line& after = *found.anchor;
         if (after.next > after.end) {
-            out.append(text.substr(0, after.next)).append(key).append("=").append(value).append(eol);
+            // A lone CR before the LF of the line that follows would join it into one line ending.
+            const bool joins = eol == "\r" && after.next < text.size() && text[after.next] == '\n';
+            out.append(text.substr(0, after.next)).append(key).append("=").append(value).append(joins ? "\r\n" : eol);
             out.append(text.substr(after.next));
         } else {  // the last line, without a line ending: the new line becomes the last one
             out.append(text).append(eol).append(key).append("=").append(value);

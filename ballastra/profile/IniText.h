@@ -27,8 +27,9 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
 // - a missing key becomes a line "key=value" right after the last entry of the section, or right
 //   after its header when it has none;
 // - a missing section becomes "[section]" and "key=value" at the end of the text.
-// New lines end like the text's first line (CRLF when it has no line ending). A text that does not
-// end with a line ending still does not afterwards. The caller has checked the names and value
+// New lines end like the text's first line (CRLF when it has no line ending), but a new entry
+// ends in CRLF where a lone CR would join the LF of the line after it. A text that does not end
+// with a line ending still does not afterwards. The caller has checked the names and value
 // with IsWritableEntry.
 std::string SetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
 

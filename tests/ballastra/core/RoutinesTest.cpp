@@ -346,8 +346,8 @@ TEST(Routines, WeightSettingsRefusedOwnFileReloadsAndClosesFirst)
     EXPECT_THROW(WeightSettingsOk(w.Dialog(), prompts, dialog), profile::WriteError);
     EXPECT_EQ(dialog.events, (Log{"reload", "close: accepted"}));
     EXPECT_EQ(ReadBytes("Aircraft.cfg"),
-              "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=18250\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
-        << "the entries before the refusal stay written, the one after it is skipped";
+              "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=9000\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
+        << "the aircraft file, written before the refused own file, stays written with all three limits";
 }
 
 }  // namespace

@@ -352,15 +352,16 @@ void WeightSettings::refusedWritePartWay_data()
     QTest::addColumn<QByteArray>("aircraftAfter");
     QTest::addColumn<QByteArray>("ownAfter");
     QTest::addColumn<QString>("report");
-    // Aircraft file refused at its first write: nothing reaches either file.
+    // Aircraft file refused, the first file written: nothing reaches either file.
     QTest::newRow("read-only aircraft file")
         << "Aircraft.cfg" << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n")
         << QByteArray("[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n")
         << "Unable to write to .\\Aircraft.cfg.";
-    // Own file refused at the third write: the two aircraft entries before it stay, the fourth is skipped.
+    // Own file refused after the aircraft file: the aircraft file's three entries stay written.
     QTest::newRow("read-only own file")
         << "Ballastra.cfg"
-        << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
+        << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n"
+                      "Fuel_Capacity=18250\r\n")
         << QByteArray("[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n")
         << "Unable to write to .\\Ballastra.cfg.";
 }

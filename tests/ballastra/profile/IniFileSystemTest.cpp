@@ -1,5 +1,5 @@
 // How reads and writes meet a POSIX file system: refusals leave the file as it was and no temporary
-// file behind; links, permission bits and owners survive a write. Refusals that permission bits
+// file behind; links, permission bits, owners and extended attributes survive a write. Refusals that permission bits
 // decide run as the unprivileged user "nobody", since root may write anything.
 
 #include "ballastra/profile/IniFile.h"
@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace profile::test {
@@ -79,6 +87,28 @@ TEST(IniFileSystem, FullDiskLeavesTheOriginal)
     EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
 }
 
+// A writer killed in the middle of its temporary file (here by a file size limit, the signal's
+// default) leaves it behind; the next update of the file removes it.
+TEST(IniFileSystem, NextUpdateRemovesAKilledWritersTemporaryFile)
+{
+    ScratchFolder folder;
+    WriteBytes("Aircraft.cfg", kOriginal);
+    const int result = RunInChild([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{kOriginal.size(), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 97;
+        return WriteEmptyWeight(".\\Aircraft.cfg");
+    });
+    ASSERT_EQ(result, 100 + SIGXFSZ);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
+    ASSERT_EQ(FolderEntries(".").size(), 2u) << "the killed writer's temporary file";
+
+    EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);
+    EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
+}
+
 // A new file gets 0666 less the umask, as any new file would.
 TEST(IniFileSystem, NewFileTakesTheUmask)
 {
@@ -110,6 +140,159 @@ TEST(IniFileSystem, LinkStaysALink)
 
     EXPECT_EQ(FolderEntries("."), (std::vector<std::string>{"Aircraft.cfg", "real"}));
     EXPECT_EQ(FolderEntries("real"), (std::vector<std::string>{"Aircraft.cfg", "Link.cfg", "New.cfg"}));
+}
+
+// A replacing file takes the old one's place; a hard-linked file keeps its links.
+TEST(IniFileSystem, HardLinkedFileIsRewrittenInPlace)
+{
+    ScratchFolder folder;
+    WriteBytes("Aircraft.cfg", kOriginal);
+    ASSERT_EQ(::link("Aircraft.cfg", "Copy.cfg"), 0);
+    const ino_t inode = InodeOf("Aircraft.cfg");
+    EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
+    EXPECT_EQ(ReadBytes("Copy.cfg"), kUpdated);
+    EXPECT_EQ(InodeOf("Aircraft.cfg"), inode);
+    EXPECT_EQ(FolderEntries("."), (std::vector<std::string>{"Aircraft.cfg", "Copy.cfg"}));
+}
+
+// The temporary file's name stays short, so even a file whose name is as long as the system allows
+// is replaced, not rewritten in place.
+TEST(IniFileSystem, LongestFileNameIsReplaced)
+{
+    ScratchFolder folder;
+    const std::string name(static_cast<std::size_t>(::pathconf(".", _PC_NAME_MAX)), 'a');
+    WriteBytes(name, kOriginal);
+    const ino_t inode = InodeOf(name);
+    EXPECT_EQ(WriteEmptyWeight(".\\" + name), kWritten);
+    EXPECT_EQ(ReadBytes(name), kUpdated);
+    EXPECT_NE(InodeOf(name), inode);
+    EXPECT_EQ(FolderEntries("."), std::vector<std::string>{name});
+}
+
+// Every extended attribute of a file, by name.
+std::map<std::string, std::string> Attributes(const std::string& path)
+{
+    std::string names(65536, '\0');
+    const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+    EXPECT_GE(size, 0) << path;
+    std::map<std::string, std::string> attributes;
+    for (std::size_t begin = 0; size > 0 && begin < static_cast<std::size_t>(size);) {
+        const std::string name = names.c_str() + begin;
+        std::string value(65536, '\0');
+        const ssize_t length = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        EXPECT_GE(length, 0) << name;
+        value.resize(static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+        attributes[name] = value;
+        begin += name.size() + 1;
+    }
+    return attributes;
+}
+
+// A POSIX ACL as the system stores it in an extended attribute: the owner, the user nobody, the
+// group and others, with a mask.
+std::string AclGrantingNobody()
+{
+    std::string acl;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    put(2, 4);  // version
+    const std::uint32_t anyone = 0xFFFFFFFF;
+    const struct {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    } entries[] = {{0x01, 6, anyone}, {0x02, 6, Nobody().uid}, {0x04, 4, anyone}, {0x10, 6, anyone}, {0x20, 4, anyone}};
+    for (const auto& entry : entries) {
+        put(entry.tag, 2);
+        put(entry.permissions, 2);
+        put(entry.id, 4);
+    }
+    return acl;
+}
+
+TEST(IniFileSystem, KeepsExtendedAttributesAndAcls)
+{
+    const struct {
+        const char* name;
+        const char* fileAttribute;
+        std::string fileValue;
+        std::string folderDefaultAcl;
+    } rows[] = {
+        {"a user attribute", "user.origin", "Karvell kit", ""},
+        {"an ACL", "system.posix_acl_access", AclGrantingNobody(), ""},
+        {"a folder's default ACL does not reach a file without one", nullptr, "", AclGrantingNobody()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        WriteBytes("Aircraft.cfg", kOriginal);
+        if (row.fileAttribute) {
+            ASSERT_EQ(::setxattr("Aircraft.cfg", row.fileAttribute, row.fileValue.data(), row.fileValue.size(), 0), 0)
+                << std::strerror(errno);
+        }
+        if (!row.folderDefaultAcl.empty()) {
+            const std::string& acl = row.folderDefaultAcl;
+            ASSERT_EQ(::setxattr(".", "system.posix_acl_default", acl.data(), acl.size(), 0), 0)
+                << std::strerror(errno);
+        }
+        const std::map<std::string, std::string> before = Attributes("Aircraft.cfg");
+        const mode_t mode = ModeOf("Aircraft.cfg");
+        const ino_t inode = InodeOf("Aircraft.cfg");
+
+        EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
+        EXPECT_NE(InodeOf("Aircraft.cfg"), inode) << "replaced, not rewritten in place";
+        EXPECT_EQ(Attributes("Aircraft.cfg"), before);
+        EXPECT_EQ(ModeOf("Aircraft.cfg"), mode);
+        EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);
+    }
+}
+
+// A memory file system of its own, mounted in a child with its own view of the mounts: a disk that
+// is full, and one with no inode left for the temporary file, refuse the write and leave the file
+// as it was, not rewritten in place.
+TEST(IniFileSystem, FullFileSystemsRefuse)
+{
+    constexpr int kCannotMount = 90;
+    const struct {
+        const char* name;
+        const char* options;
+        bool fillSpace;
+    } rows[] = {
+        {"no space left", "size=64k", true},
+        {"no inode left", "size=1m,nr_inodes=8", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        std::filesystem::create_directory("disk");
+        const int result = RunInChild([&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", "disk", "tmpfs", 0, row.options) != 0 || ::chdir("disk") != 0)
+                return kCannotMount;
+            WriteBytes("Aircraft.cfg", kOriginal);
+            const ino_t inode = InodeOf("Aircraft.cfg");
+            if (row.fillSpace) {
+                std::ofstream fill("fill", std::ios::binary);
+                const std::string block(4096, 'x');
+                while (fill.write(block.data(), block.size()) && fill.flush()) {
+                }
+            } else {
+                for (int n = 0; std::ofstream("fill" + std::to_string(n)).good(); ++n) {
+                }
+            }
+            const int write = WriteEmptyWeight(".\\Aircraft.cfg");
+            const bool untouched = ReadBytes("Aircraft.cfg") == kOriginal && InodeOf("Aircraft.cfg") == inode;
+            const auto names = FolderEntries(".");
+            const bool noTemporary =
+                std::none_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("."); });
+            return write == kRefused && untouched && noTemporary ? 0 : 10 + write;
+        });
+        if (result == kCannotMount)
+            GTEST_SKIP() << "mounting a memory file system needs CAP_SYS_ADMIN";
+        EXPECT_EQ(result, 0);
+    }
 }
 
 TEST(IniFileSystem, KeepsPermissionBitsAndOwner)

@@ -67,6 +67,8 @@ const WriteCase kWriteCases[] = {
      "[S]\r\nk=1\r\n\r\n[T]\r\nz=2\r\n"sv},
     {"a file without any line ending writes CRLF", "[S]"sv, "S", "k", "v", "[S]\r\nk=v"sv},
     {"the first line ending decides", "[S]\nk=1\r\n"sv, "S", "z", "2", "[S]\nk=1\r\nz=2\n"sv},
+    {"a lone CR would join the next LF: the new line ends in CRLF, the empty line stays", "a\r[S]\n\n[T]\nb=1\n"sv, "S",
+     "k", "v", "a\r[S]\nk=v\r\n\n[T]\nb=1\n"sv},
     {"an empty file", ""sv, "settings", "passengers", "43", "[settings]\r\npassengers=43\r\n"sv},
     {"NUL and bytes >= 0x80 pass through untouched", "\x01\0junk\r\n[S]\r\nd=\xA9 caf\xE9\0\r\nk=1\r\n"sv, "S", "k",
      "\xB0"sv, "\x01\0junk\r\n[S]\r\nd=\xA9 caf\xE9\0\r\nk=\xB0\r\n"sv},
@@ -84,6 +86,24 @@ TEST(IniWrite, ChangesExactlyTheEntry)
         EXPECT_EQ(ReadBytes("Aircraft.cfg"), row.expected);
         EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
     }
+}
+
+// Several entries in one update: each goes where a write of its own would put it; a refused entry
+// among them writes none.
+TEST(IniWrite, SeveralEntriesInOneUpdate)
+{
+    ScratchFolder folder;
+    WriteBytes("Aircraft.cfg", "[S]\r\na=1\r\n");
+    IniFile file(".\\Aircraft.cfg");
+    const IniEntry entries[] = {{"S", "a", "2"}, {"T", "x", "1"}, {"S", "b", "3"}, {"t", "y", "4"}, {"S", "a", "5"}};
+    file.WriteStrings(entries);
+    const std::string written = "[S]\r\na=5\r\nb=3\r\n[T]\r\nx=1\r\ny=4\r\n";
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), written);
+
+    const IniEntry refused[] = {{"S", "a", "9"}, {"S", "k", "1\r\n[X]"}};
+    EXPECT_THROW(file.WriteStrings(refused), WriteError);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), written);
+    EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
 }
 
 TEST(IniWrite, IntegersArePlainDecimal)

@@ -13,12 +13,17 @@
 
 namespace profile::test {
 
-ScratchFolder::ScratchFolder()
+std::string TemporaryParent()
+{
+    return std::filesystem::temp_directory_path().string();
+}
+
+ScratchFolder::ScratchFolder(const std::string& parent)
 {
     std::random_device random;
     for (int attempt = 0; path_.empty(); ++attempt) {
         const std::filesystem::path candidate =
-            std::filesystem::temp_directory_path() / ("ballastra-test-" + std::to_string(random()));
+            std::filesystem::path(parent) / ("ballastra-test-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate))
             path_ = candidate.string();
         else if (attempt == 100)

@@ -11,11 +11,14 @@
 
 namespace profile::test {
 
-// A fresh folder under the system's temporary folder, made the current directory for its
-// lifetime; removed with everything in it afterwards.
+// The system's temporary folder.
+std::string TemporaryParent();
+
+// A fresh folder under `parent`, made the current directory for its lifetime; removed with
+// everything in it afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder();
+    explicit ScratchFolder(const std::string& parent = TemporaryParent());
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
