@@ -10,9 +10,9 @@
 namespace win32 {
 
 // The picture for `dpi`: drawn at the nearest scale the program carries at or above it (art/PackedPicture.h),
-// made smaller when the dpi lies between two such scales, larger only above the largest. With `blackSeeThrough` its pure
-// black is made see-through first, so that a smaller picture's see-through edges blend. Unpacked once per
-// scale, fitted once per size. Throws std::runtime_error when the resource is missing or damaged.
+// made smaller when the dpi lies between two such scales, larger only above the largest. With `blackSeeThrough` its
+// pure black is made see-through first, so that a smaller picture's see-through edges blend. Unpacked once per scale,
+// fitted once per size. Throws std::runtime_error when the resource is missing or damaged.
 const Pixels& PictureAt(core::design::Picture picture, int dpi, bool blackSeeThrough = false);
 
 // Pixels as a 32-bit top-down DIB section, for AlphaBlend.
@@ -25,10 +25,6 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
     ~Bitmap();
-
-    HBITMAP Handle() const { return bitmap_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
 
     // Blends the bitmap onto `dc` with its top left corner at (x, y).
     void Draw(HDC dc, int x, int y) const;

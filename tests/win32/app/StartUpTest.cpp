@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ballastra/win32/About.h"
 #include "ballastra/win32/MainForm.h"
 #include "ballastra/win32/StartScreen.h"
 #include "ballastra/win32/WeightS.h"
@@ -138,4 +139,61 @@ TEST(StartUp, NegativeLimitIsReportedAndTheWindowStillShows)
     // The start screen was skipped (its display time of 0 would have kept it up), the window shows.
     EXPECT_FALSE(Form2->Visible());
     EXPECT_TRUE(Form1->Visible());
+}
+
+TEST(StartUp, ControlsCarryTheirDesignedNamesAsIds)
+{
+    Program program(SampleFolder());
+    using namespace win32;
+    const std::pair<const Window*, int> controls[] = {
+        {&Form1->Panel1, form1::Panel1},
+        {&Form1->Image3, form1::Image3},
+        {&Form1->Edit2, form1::Edit2},
+        {&Form1->Panel3, form1::Panel3},
+        {&Form1->GroupBox1, form1::GroupBox1},
+        {&Form1->Gauge1, form1::Gauge1},
+        {&Form1->Image1, form1::Image1},
+        {&Form1->Label1, form1::Label1},
+        {&Form1->SpinEdit1, form1::SpinEdit1},
+        {&Form1->ComboBox1, form1::ComboBox1},
+        {&Form1->ScrollBar1, form1::ScrollBar1},
+        {&Form1->GroupBox2, form1::GroupBox2},
+        {&Form1->Gauge2, form1::Gauge2},
+        {&Form1->Image2, form1::Image2},
+        {&Form1->Label2, form1::Label2},
+        {&Form1->SpinEdit2, form1::SpinEdit2},
+        {&Form1->ComboBox2, form1::ComboBox2},
+        {&Form1->ScrollBar2, form1::ScrollBar2},
+        {&Form1->Panel2, form1::Panel2},
+        {&Form1->RadioButton1, form1::RadioButton1},
+        {&Form1->RadioButton2, form1::RadioButton2},
+        {&Form1->Bevel1, form1::Bevel1},
+        {&Form1->Label3, form1::Label3},
+        {&Form1->Label4, form1::Label4},
+        {&Form1->Label5, form1::Label5},
+        {&Form1->Label6, form1::Label6},
+        {&Form1->Button1, form1::Button1},
+        {&Form2->Image1, form2::Image1},
+        {&Form3->Image1, form3::Image1},
+        {&Form3->Label1, form3::Label1},
+        {&Form3->Label6, form3::Label6},
+        {&Form3->Button1, form3::Button1},
+        {&Form5->Bevel3, form5::Bevel3},
+        {&Form5->SpinEdit1, form5::SpinEdit1},
+        {&Form5->Label6, form5::Label6},
+        {&Form5->SpinEdit2, form5::SpinEdit2},
+        {&Form5->Label7, form5::Label7},
+        {&Form5->SpinEdit4, form5::SpinEdit4},
+        {&Form5->Label9, form5::Label9},
+        {&Form5->SpinEdit5, form5::SpinEdit5},
+        {&Form5->Label10, form5::Label10},
+        {&Form5->Button3, form5::Button3},
+        {&Form5->Button2, form5::Button2},
+        {&Form5->Button1, form5::Button1},
+    };
+    for (const auto& [control, id] : controls) {
+        EXPECT_EQ(control->Id(), id);
+        // Found by its id in the window that holds it, as a reader of the window finds it.
+        EXPECT_EQ(::GetDlgItem(::GetParent(control->Handle()), id), control->Handle()) << id;
+    }
 }
