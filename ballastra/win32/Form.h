@@ -15,7 +15,6 @@ public:
     // program's other windows take no input. The form is hidden again afterwards.
     void ShowModal();
     void EndModal();
-    bool Modal() const { return modal_; }
 
     // Handles the keys that belong to the form as a whole before their window sees them: moves between
     // controls, Enter for the default button, Esc. True when the message was used up.

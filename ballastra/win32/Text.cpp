@@ -26,9 +26,8 @@ std::string Narrow(std::wstring_view utf16)
     return narrow;
 }
 
-std::wstring WindowText(void* hwnd)
+std::wstring WindowText(HWND window)
 {
-    const HWND window = static_cast<HWND>(hwnd);
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
