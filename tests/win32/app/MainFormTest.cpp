@@ -76,18 +76,22 @@ TEST_F(MainWindow, Presets)
         {"half fuel", "86", true, "Half Load", 9125, "9125 lbs = 4138 kg"},
         {"empty fuel", "86", true, "Empty Load", 0, "0 lbs = 0 kg"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Program program(WithSeats(c.seats, "10"));
+    // One program run for each number of seats; every preset sets its value from the limit alone.
+    for (const char* seats : {"86", "67"}) {
+        Program program(WithSeats(seats, "10"));
         program.Start();
-        if (c.fuel)
-            MenuCommand(win32::form1::LoadFuel1);
-        Choose(c.fuel ? Form1->ComboBox2 : Form1->ComboBox1, c.entry);
-        EXPECT_EQ((c.fuel ? Form1->SpinEdit2 : Form1->SpinEdit1).Value(), c.value);
-        EXPECT_EQ((c.fuel ? Form1->Label6 : Form1->Label5).Text(), c.display);
-        EXPECT_EQ((c.fuel ? Form1->ScrollBar2 : Form1->ScrollBar1).Position(), c.value);
-        EXPECT_EQ((c.fuel ? Form1->ComboBox2 : Form1->ComboBox1).Text(), c.entry);
-        EXPECT_TRUE(Form1->State.Modified);
+        for (const Case& c : cases) {
+            if (std::string_view(c.seats) != seats)
+                continue;
+            SCOPED_TRACE(c.name);
+            MenuCommand(c.fuel ? win32::form1::LoadFuel1 : win32::form1::LoadCargo1);
+            Choose(c.fuel ? Form1->ComboBox2 : Form1->ComboBox1, c.entry);
+            EXPECT_EQ((c.fuel ? Form1->SpinEdit2 : Form1->SpinEdit1).Value(), c.value);
+            EXPECT_EQ((c.fuel ? Form1->Label6 : Form1->Label5).Text(), c.display);
+            EXPECT_EQ((c.fuel ? Form1->ScrollBar2 : Form1->ScrollBar1).Position(), c.value);
+            EXPECT_EQ((c.fuel ? Form1->ComboBox2 : Form1->ComboBox1).Text(), c.entry);
+            EXPECT_TRUE(Form1->State.Modified);
+        }
     }
 }
 

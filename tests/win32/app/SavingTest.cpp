@@ -88,13 +88,14 @@ TEST(Saving, YesWritesBothFiles)
     };
     const Case cases[] = {
         {43, 18250, "7310", "760"}, {0, 23, "0", "0"}, {1, 24, "170", "1"}, {86, 18264, "14620", "761"}};
+    // One program run, saved once per case: each save replaces the entries the one before wrote.
+    Files files = SampleFolder();
+    files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\nmax_passengers=86\r\n";
+    files["Aircraft.cfg"].replace(files["Aircraft.cfg"].find("Fuel_Capacity = 18250"), 21, "Fuel_Capacity = 20000");
+    Program program(files);
+    program.Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.passengers) + " passengers, " + std::to_string(c.fuel) + " lbs");
-        Files files = SampleFolder();
-        files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\nmax_passengers=86\r\n";
-        files["Aircraft.cfg"].replace(files["Aircraft.cfg"].find("Fuel_Capacity = 18250"), 21, "Fuel_Capacity = 20000");
-        Program program(files);
-        program.Start();
         Form1->SpinEdit1.SetValue(c.passengers);
         Form1->SpinEdit2.SetValue(c.fuel);
 

@@ -3,7 +3,7 @@
 # time per lane; fixtures create the prefixes (win32.app.prefix), start the displays (win32.app.display) and
 # end it all (win32.app.stop).
 set(BALLASTRA_WINE_APP_STATE "${CMAKE_BINARY_DIR}/wine-app")
-set(BALLASTRA_WINE_APP_LANES 6)
+set(BALLASTRA_WINE_APP_LANES 4)
 set(wine_app "${CMAKE_CURRENT_LIST_DIR}/wine-app.sh")
 
 add_test(NAME win32.app.display COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" display ${BALLASTRA_WINE_APP_LANES})
@@ -33,14 +33,11 @@ function(ballastra_wine_gui_test name)
 endfunction()
 
 # About the same time in every lane.
-ballastra_wine_gui_test(MainWindow.0 LANE 0 FILTER "MainWindow.*" PART 0 OF 2)
-ballastra_wine_gui_test(MainWindow.1 LANE 1 FILTER "MainWindow.*" PART 1 OF 2)
-ballastra_wine_gui_test(Saving.0 LANE 2 FILTER "Saving.*" PART 0 OF 2)
-ballastra_wine_gui_test(Saving.1 LANE 3 FILTER "Saving.*" PART 1 OF 2)
-ballastra_wine_gui_test(WeightSettings.0 LANE 4 FILTER "WeightSettings.*" PART 0 OF 2)
-ballastra_wine_gui_test(WeightSettings.1 LANE 5 FILTER "WeightSettings.*" PART 1 OF 2)
-ballastra_wine_gui_test(StartUp LANE 3 FILTER "StartUp.*")
-ballastra_wine_gui_test(Controls LANE 5 FILTER "Controls.*")
+ballastra_wine_gui_test(MainWindow LANE 0 FILTER "MainWindow.*")
 ballastra_wine_gui_test(AboutWindow LANE 0 FILTER "AboutWindow.*")
-ballastra_wine_gui_test(Dpi LANE 1 FILTER "Dpi.*:Layout.*")
+ballastra_wine_gui_test(Saving LANE 1 FILTER "Saving.*")
+ballastra_wine_gui_test(DpiAndLayout LANE 1 FILTER "Dpi.*:Layout.*")
+ballastra_wine_gui_test(WeightSettings LANE 2 FILTER "WeightSettings.*")
 ballastra_wine_gui_test(Screenshots LANE 2 FILTER "Screenshots.*" SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")
+ballastra_wine_gui_test(Controls LANE 3 FILTER "Controls.*")
+ballastra_wine_gui_test(StartUp LANE 3 FILTER "StartUp.*")
