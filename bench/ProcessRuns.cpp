@@ -1,6 +1,5 @@
 #include "bench/ProcessRuns.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -98,23 +97,6 @@ ProcessRun RunProcess(const std::vector<std::string>& command, const std::filesy
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(command.front() + " failed (status " + std::to_string(status) + "):\n" + errors);
     return run;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double MedianRatio(const std::vector<double>& a, const std::vector<double>& b)
-{
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        ratios.push_back(a[i] / b[i]);
-    return Median(ratios);
 }
 
 }  // namespace bench

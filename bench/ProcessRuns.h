@@ -1,8 +1,7 @@
 #pragma once
 
-// Running a program in a process of its own, as a user starts it, and taking its wall time and peak memory;
-// the medians of runs made in pairs. Shared by the fresh-process measurements (WritePairs.cpp,
-// StartUpPairs.cpp).
+// Running a program in a process of its own, as a user starts it, and taking its wall time and peak memory.
+// Shared by the fresh-process measurements (WritePairs.cpp, StartUpPairs.cpp).
 
 #include <filesystem>
 #include <string>
@@ -30,11 +29,5 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 // or does not end with exit code 0.
 ProcessRun RunProcess(const std::vector<std::string>& command, const std::filesystem::path& folder,
                       const Environment& environment = {});
-
-double Median(std::vector<double> values);
-
-// The median of a[i] / b[i]: each pair's ratio, so that a slow moment of the machine weighs on both sides
-// of one pair and on no other.
-double MedianRatio(const std::vector<double>& a, const std::vector<double>& b);
 
 }  // namespace bench

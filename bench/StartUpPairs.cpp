@@ -10,6 +10,7 @@
 //   ballastra_startup_pairs [runs]     (default 31)
 
 #include "bench/BenchFiles.h"
+#include "bench/Medians.h"
 #include "bench/ProcessRuns.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 //   ballastra_write_pairs [runs per size]     (default 21)
 
 #include "bench/BenchFiles.h"
+#include "bench/Medians.h"
 #include "bench/ProcessRuns.h"
 
 #include <cstdio>
