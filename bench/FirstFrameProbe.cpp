@@ -1,14 +1,6 @@
-// A probe that ballastra_startup_pairs loads into a Qt Widgets program with LD_PRELOAD, so that the
-// program's own build is timed, unchanged, from exec to its main window's first frame. In the program it
-//  - closes every dialog right after its first frame (the start screen: its display time is not timed);
-//  - ends the program right after the first frame of its main window (the first QMainWindow painted),
-//    with QCoreApplication::exit(0), so that the program tears down as on any other end;
-//  - notes when each step of the start-up happened, in milliseconds from the clock reading the runner
-//    passes in BALLASTRA_BENCH_START_NS (ProcessRuns.h), and writes the notes, one "milliseconds step" a
-//    line, to the file named by BALLASTRA_BENCH_MARKS as the program is ended.
-// The steps: the libraries loaded (this probe's own start, before main), each application object made
-// (first the one Ballastra reads its command line with), and per window class the first event of the window
-// or a widget in it (while it is built), its first show, its first paint and the end of that frame.
+#include "bench/FirstFrameProbe.h"
+
+#include "bench/ProcessRuns.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,7 +28,7 @@ public:
         const long long now =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count();
-        const char* start = std::getenv("BALLASTRA_BENCH_START_NS");
+        const char* start = std::getenv(bench::kStartVariable);
         notes_.emplace_back(static_cast<double>(now - (start ? std::atoll(start) : now)) / 1e6, step);
     }
 
@@ -49,7 +41,7 @@ public:
 
     void Write() const
     {
-        const char* path = std::getenv("BALLASTRA_BENCH_MARKS");
+        const char* path = std::getenv(bench::kMarksVariable);
         FILE* file = path ? std::fopen(path, "w") : nullptr;
         if (!file)
             return;

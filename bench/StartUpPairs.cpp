@@ -10,6 +10,7 @@
 //   ballastra_startup_pairs [runs]     (default 31)
 
 #include "bench/BenchFiles.h"
+#include "bench/FirstFrameProbe.h"
 #include "bench/Medians.h"
 #include "bench/ProcessRuns.h"
 
@@ -57,7 +58,7 @@ void Run(Runs& runs, const std::string& program, const fs::path& folder, bool co
     const bench::ProcessRun run = bench::RunProcess({program}, folder,
                                                     {{"QT_QPA_PLATFORM", "offscreen"},
                                                      {"LD_PRELOAD", BALLASTRA_FIRST_FRAME_PROBE},
-                                                     {"BALLASTRA_BENCH_MARKS", marks.string()}});
+                                                     {bench::kMarksVariable, marks.string()}});
     std::map<std::string, double> steps = ReadSteps(marks);
     if (steps.empty())
         throw std::runtime_error(program + " ended without its first frame");
