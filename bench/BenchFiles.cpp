@@ -50,7 +50,7 @@ std::string LargeAircraftFile(std::size_t size)
     return bytes + sample;
 }
 
-AircraftFolder::AircraftFolder(const std::string& aircraftFile)
+AircraftFiles::AircraftFiles(const std::string& aircraftFile)
 {
     std::random_device random;
     for (int attempt = 0; path_.empty(); ++attempt) {
@@ -60,17 +60,27 @@ AircraftFolder::AircraftFolder(const std::string& aircraftFile)
         else if (attempt == 100)
             throw std::runtime_error("no scratch folder");
     }
-    previous_ = fs::current_path();
     WriteAll(path_ / "Aircraft.cfg", aircraftFile);
     WriteAll(path_ / "Ballastra.cfg", SampleFile("Ballastra.cfg"));
-    fs::current_path(path_);
+}
+
+AircraftFiles::~AircraftFiles()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+AircraftFolder::AircraftFolder(const std::string& aircraftFile)
+    : files_(aircraftFile),
+      previous_(fs::current_path())
+{
+    fs::current_path(files_.Path());
 }
 
 AircraftFolder::~AircraftFolder()
 {
     std::error_code ignored;
     fs::current_path(previous_, ignored);
-    fs::remove_all(path_, ignored);
 }
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 #pragma once
 
-// The files the write measurements work on, for the Google Benchmark programs and the Windows timing
-// program alike: the sample aircraft folder's files, a generated aircraft file of any size whose
-// entries sit near its end, and a scratch aircraft folder.
+// The files the write measurements work on, for the Google Benchmark programs, the fresh-process ones and
+// the Windows timing program alike: the sample aircraft folder's files, a generated aircraft file of any
+// size whose entries sit near its end, and scratch aircraft folders.
 
 #include <cstddef>
 #include <filesystem>
@@ -18,7 +18,21 @@ std::string SampleAircraftFile();
 std::string LargeAircraftFile(std::size_t size);
 
 // A scratch folder under the system's temporary folder holding the aircraft file given and the sample's
-// own file, made the current directory as the aircraft folder is for the program; removed afterwards.
+// own file; removed with everything in it afterwards.
+class AircraftFiles {
+public:
+    explicit AircraftFiles(const std::string& aircraftFile);
+    ~AircraftFiles();
+    AircraftFiles(const AircraftFiles&) = delete;
+    AircraftFiles& operator=(const AircraftFiles&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// AircraftFiles made the current directory, as the aircraft folder is for the program, for its lifetime.
 class AircraftFolder {
 public:
     explicit AircraftFolder(const std::string& aircraftFile);
@@ -27,7 +41,7 @@ public:
     AircraftFolder& operator=(const AircraftFolder&) = delete;
 
 private:
-    std::filesystem::path path_;
+    AircraftFiles files_;
     std::filesystem::path previous_;
 };
 

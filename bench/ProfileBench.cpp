@@ -1,18 +1,23 @@
-// The file work of ReadConfiguration and WriteConfiguration, on the sample aircraft folder and on
-// a generated aircraft file of about 1 MB whose entries sit near its end; and how the cost of one
-// write grows with the file's size. Every write goes to disk (flushes included), in a scratch
-// folder under the system's temporary folder.
+// The file work of ReadConfiguration and WriteConfiguration, in a warm process: on the sample aircraft
+// folder and on a generated aircraft file of about 1 MB whose entries sit near its end; and a save of the
+// aircraft file at sizes from 4 KB to 16 MB, the program's way and the floor's way (Saves.h), each on its
+// own and in pairs.
+// Every write goes to disk (flushes included), in a scratch folder under the system's temporary folder.
+// The same saves in a fresh process each: ballastra_write_pairs (WritePairs.cpp).
 
 #include "ballastra/core/ConfigurationFiles.h"
-#include "ballastra/profile/IniFile.h"
 #include "ballastra/profile/IniText.h"
 #include "bench/BenchFiles.h"
+#include "bench/Medians.h"
+#include "bench/Saves.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
-#include <stdexcept>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,20 +37,11 @@ void ReadConfigurationFiles(benchmark::State& state, const std::string& aircraft
 void WriteConfigurationFiles(benchmark::State& state, const std::string& aircraftFile)
 {
     AircraftFolder folder(aircraftFile);
-    int round = 0;
+    int round = 1;  // round 0 would save what the sample holds
     for (auto _ : state) {
         const int odd = round++ % 2;
         core::WriteEntries(core::LoadWrites(43 + odd, 18250 - 24 * odd));
     }
-}
-
-// The save's entry for the first fuel tank, for a fuel weight.
-core::EntryWrite FirstTank(std::int32_t fuelWeight)
-{
-    for (const core::EntryWrite& entry : core::LoadWrites(0, fuelWeight))
-        if (entry.section == std::string_view("FUEL"))
-            return entry;
-    throw std::logic_error("a save writes the fuel tanks");
 }
 
 void BM_ReadConfiguration_Sample(benchmark::State& state)
@@ -69,40 +65,98 @@ BENCHMARK(BM_ReadConfiguration_1MB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteConfiguration_Sample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteConfiguration_1MB)->Unit(benchmark::kMicrosecond);
 
-// One tank entry near the end of a file of range(0) bytes, written to disk.
-void BM_WriteTank_BySize(benchmark::State& state)
+// The sizes of the aircraft file the saves are timed at: 4 KB to 16 MB.
+void AircraftFileSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->RangeMultiplier(4)->Range(4 << 10, 16 << 20)->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+// The aircraft file's part of a save (five entries, one update), into a file of range(0) bytes.
+void BM_SaveAircraftFile(benchmark::State& state)
 {
     const std::size_t size = static_cast<std::size_t>(state.range(0));
     AircraftFolder folder(LargeAircraftFile(size));
-    const core::EntryWrite tanks[] = {FirstTank(18250), FirstTank(18274)};
-    int round = 0;
-    for (auto _ : state) {
-        const core::EntryWrite& tank = tanks[round++ % 2];
-        profile::IniFile(tank.file).WriteString(tank.section, tank.key, tank.value);
-    }
+    const core::WritePlan saves[] = {bench::AircraftFileSave(0), bench::AircraftFileSave(1)};
+    int round = 1;  // round 0 would save what the sample holds
+    for (auto _ : state)
+        core::WriteEntries(saves[round++ % 2]);
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_WriteTank_BySize)
-    ->RangeMultiplier(4)
-    ->Range(64 << 10, 4 << 20)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAircraftFile)->Apply(AircraftFileSizes)->Complexity(benchmark::oN);
 
-// The same edit in memory only: the text layer's share of the cost above.
-void BM_EditInMemory_BySize(benchmark::State& state)
+// The floor of the same save (Saves.h).
+void BM_SaveAircraftFile_Floor(benchmark::State& state)
+{
+    const std::size_t size = static_cast<std::size_t>(state.range(0));
+    AircraftFolder folder(LargeAircraftFile(size));
+    const std::vector<bench::FloorEntry> saves[] = {bench::FloorAircraftFileSave(0), bench::FloorAircraftFileSave(1)};
+    int round = 1;  // round 0 would save what the sample holds
+    for (auto _ : state)
+        if (!bench::FloorSave("Aircraft.cfg", saves[round++ % 2]))
+            state.SkipWithError("the floor's save failed");
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_SaveAircraftFile_Floor)->Apply(AircraftFileSizes)->Complexity(benchmark::oN);
+
+// Both saves in turn, each into a file of its own, in every iteration: a machine whose disk is busy with
+// other work at times weighs on both sides of a pair alike. Counters: the medians of each side, and the
+// median of the pairs' ratios.
+void BM_SaveAircraftFile_AgainstFloor(benchmark::State& state)
+{
+    const std::size_t size = static_cast<std::size_t>(state.range(0));
+    const bench::AircraftFiles programFolder(LargeAircraftFile(size));
+    const bench::AircraftFiles floorFolder(LargeAircraftFile(size));
+    const std::string floorFile = (floorFolder.Path() / "Aircraft.cfg").string();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(programFolder.Path());
+    const core::WritePlan saves[] = {bench::AircraftFileSave(0), bench::AircraftFileSave(1)};
+    const std::vector<bench::FloorEntry> floorSaves[] = {bench::FloorAircraftFileSave(0),
+                                                         bench::FloorAircraftFileSave(1)};
+    std::vector<double> program;
+    std::vector<double> floor;
+    const auto timed = [](std::vector<double>& into, const auto& save) {
+        const auto start = std::chrono::steady_clock::now();
+        save();
+        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    int round = 1;  // round 0 would save what the sample holds
+    for (auto _ : state) {
+        const int odd = round++ % 2;
+        const auto programSave = [&] { core::WriteEntries(saves[odd]); };
+        const auto floorSave = [&] {
+            if (!bench::FloorSave(floorFile, floorSaves[odd]))
+                state.SkipWithError("the floor's save failed");
+        };
+        if (odd) {
+            timed(program, programSave);
+            timed(floor, floorSave);
+        } else {
+            timed(floor, floorSave);
+            timed(program, programSave);
+        }
+    }
+    std::filesystem::current_path(previous);
+    state.counters["program_ms"] = bench::Median(program);
+    state.counters["floor_ms"] = bench::Median(floor);
+    state.counters["ratio"] = bench::MedianRatio(program, floor);
+}
+BENCHMARK(BM_SaveAircraftFile_AgainstFloor)->Apply(AircraftFileSizes)->MinTime(2);
+
+// The same save's edit in memory only (the splices it makes): the text layer's share of the cost above.
+void BM_EditInMemory(benchmark::State& state)
 {
     const std::string text = LargeAircraftFile(static_cast<std::size_t>(state.range(0)));
-    const core::EntryWrite tank = FirstTank(18274);
+    const core::WritePlan save = bench::AircraftFileSave(1);
+    std::vector<profile::IniEntry> entries;
+    for (const core::EntryWrite& entry : save)
+        entries.push_back({entry.section, entry.key, entry.value});
     for (auto _ : state)
-        benchmark::DoNotOptimize(profile::SetValue(text, tank.section, tank.key, tank.value));
+        benchmark::DoNotOptimize(profile::SetValues(text, entries));
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_EditInMemory_BySize)
-    ->RangeMultiplier(4)
-    ->Range(64 << 10, 4 << 20)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditInMemory)->Apply(AircraftFileSizes)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Start-up as the program entry does it, up to the main window's first show: the four windows created,
 // the show sequence (the missing-file check, both files read and applied, the start screen for 1 ms).
+// In a warm process: what is loaded once per process (libraries, fonts, picture decoders) is not in it.
+// What a user waits for, a whole process to the first frame: ballastra_startup_pairs (StartUpPairs.cpp).
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,8 @@
 // (FileStorePosix.cpp and NameLookupPosix.cpp, FileStoreWin32.cpp). Nothing is held open between
 // calls.
 
+#include "ballastra/profile/Splice.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -31,17 +33,20 @@ std::string FindPath(std::string_view name);
 // Whether `path` names a regular file (links followed); a folder or a device does not count.
 bool IsFile(const std::string& path);
 
-// The bytes of the regular file at `path` (links followed), or nothing when it is missing, is not
-// a regular file (a directory, a FIFO, a device), or cannot be opened or read.
+// The bytes of the regular file at `path` (links followed), read into one buffer of the file's size, or
+// nothing when it is missing, is not a regular file (a directory, a FIFO, a device), or cannot be opened
+// or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // How long UpdateFile waits for its turn while another writer updates the same file. Ours take
 // milliseconds; a writer that keeps its turn that long is stopped or hung.
 inline constexpr std::chrono::milliseconds kWriterWait{5000};
 
-// Replaces the contents of the file at `path` with edit(its current bytes); a missing file counts
-// as empty and is created (mode 0666 less the umask), an unchanged result writes nothing.
-// Symbolic links are followed and stay links.
+// Replaces the contents of the file at `path` with its current bytes changed by the splices that
+// edit(those bytes) returns; a missing file counts as empty and is created (mode 0666 less the umask),
+// and an existing file is not written when edit returns no splice. The bytes are read into one buffer
+// of the file's size, and the new contents are written from that buffer and the splices' texts, piece
+// by piece, never as one changed copy. Symbolic links are followed and stay links.
 //
 // Taking turns: UpdateFile serialises writers. While one process or thread reads, edits and
 // replaces a file, every other UpdateFile of that file waits for it, so that no update is lost;
@@ -76,6 +81,6 @@ inline constexpr std::chrono::milliseconds kWriterWait{5000};
 // attribute makes a file read-only; another program that keeps the file open
 // for more than a moment refuses the write; and a file is never rewritten in place: a folder that
 // refuses the temporary file refuses the write.
-bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit);
+bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit);
 
 }  // namespace profile

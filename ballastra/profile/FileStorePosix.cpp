@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -39,20 +41,25 @@ private:
     int fd_;
 };
 
-// A file too large to hold in memory counts as unreadable.
-bool ReadAll(int fd, std::size_t sizeHint, std::string& out)
+// Reads the file into `out`: one buffer of `size` bytes, the file's size as it was opened, and one byte
+// more, which shows the end of the file; grown only when the file grew meanwhile. A file too large to
+// hold in memory counts as unreadable.
+bool ReadAll(int fd, std::size_t size, std::string& out)
 try {
-    out.clear();
-    out.reserve(sizeHint);
-    char buffer[65536];
+    out.resize(size + 1);
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
+        if (done == out.size())
+            out.resize(2 * out.size());
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n == 0) {
+            out.resize(done);
             return true;
+        }
         if (n < 0 && errno != EINTR)
             return false;
         if (n > 0)
-            out.append(buffer, static_cast<std::size_t>(n));
+            done += static_cast<std::size_t>(n);
     }
 } catch (const std::bad_alloc&) {
     return false;
@@ -60,18 +67,66 @@ try {
     return false;
 }
 
-bool WriteAll(int fd, std::string_view bytes, off_t offset)
+// Writes `pieces` one after the other from `offset` on, as few calls as the system allows.
+bool WritePieces(int fd, std::span<const std::string_view> pieces, off_t offset)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (n < 0 && errno != EINTR)
+    std::vector<iovec> left;
+    left.reserve(pieces.size());
+    for (const std::string_view piece : pieces)
+        left.push_back({const_cast<char*>(piece.data()), piece.size()});
+    for (std::size_t first = 0; first < left.size();) {
+        const int count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
+        ssize_t n = ::pwritev(fd, &left[first], count, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        if (n > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-            offset += n;
+        offset += n;
+        for (; first < left.size() && static_cast<std::size_t>(n) >= left[first].iov_len; ++first)
+            n -= static_cast<ssize_t>(left[first].iov_len);
+        if (first < left.size()) {
+            left[first].iov_base = static_cast<char*>(left[first].iov_base) + n;
+            left[first].iov_len -= static_cast<std::size_t>(n);
         }
     }
     return true;
+}
+
+// The bytes [from, to) of the text that `pieces` make up, as pieces.
+std::vector<std::string_view> Stretch(std::span<const std::string_view> pieces, std::size_t from, std::size_t to)
+{
+    std::vector<std::string_view> stretch;
+    std::size_t at = 0;
+    for (const std::string_view piece : pieces) {
+        const std::size_t begin = std::max(from, at);
+        const std::size_t end = std::min(to, at + piece.size());
+        if (begin < end)
+            stretch.push_back(piece.substr(begin - at, end - begin));
+        at += piece.size();
+    }
+    return stretch;
+}
+
+std::size_t SizeOf(std::span<const std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    return size;
+}
+
+// Where the text that `pieces` make up first differs from `old`, looking from `from` on (the bytes
+// before are the same); the shorter one's size when one is the other's beginning.
+std::size_t FirstDifference(std::span<const std::string_view> pieces, std::string_view old, std::size_t from)
+{
+    std::size_t at = 0;
+    for (const std::string_view piece : pieces) {
+        for (std::size_t i = from > at ? from - at : 0; i < piece.size(); ++i)
+            if (at + i >= old.size() || piece[i] != old[at + i])
+                return at + i;
+        at += piece.size();
+    }
+    return at;
 }
 
 // The folder part of a path, with its final '/', or "" for the current folder.
@@ -229,15 +284,15 @@ enum class Outcome {
 };
 
 Outcome ReplaceViaTemporary(int folder, const std::string& name, const std::string& temporary, const Original* original,
-                            std::string_view bytes)
+                            std::span<const std::string_view> pieces)
 {
     // A new file gets 0666 less the umask from open() itself; an existing one its own bits.
     Descriptor file(
         ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original ? 0600 : 0666));
     if (file.Get() < 0)
         return errno == EACCES || errno == EPERM || errno == EROFS ? Outcome::FolderRefused : Outcome::Failed;
-    bool ok =
-        WriteAll(file.Get(), bytes, 0) && (!original || CarryOver(*original, file.Get())) && ::fsync(file.Get()) == 0;
+    bool ok = WritePieces(file.Get(), pieces, 0) && (!original || CarryOver(*original, file.Get()))
+              && ::fsync(file.Get()) == 0;
     ok = file.Close() && ok;
     if (!ok) {
         ::unlinkat(folder, temporary.c_str(), 0);
@@ -256,25 +311,25 @@ Outcome ReplaceViaTemporary(int folder, const std::string& name, const std::stri
     return Outcome::Done;
 }
 
-bool RewriteInPlace(int folder, const std::string& name, const Original& original, std::string_view bytes)
+// `first` is where the new contents first differ from the old ones.
+bool RewriteInPlace(int folder, const std::string& name, const Original& original,
+                    std::span<const std::string_view> pieces, std::size_t first)
 {
     Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (file.Get() < 0)
         return false;
-    const std::string_view old = original.bytes;
+    const std::size_t oldSize = original.bytes.size();
+    const std::size_t newSize = SizeOf(pieces);
     // Growth first, so that a full disk refuses before any old byte changes; cut back then, the
     // file is as it was.
-    if (bytes.size() > old.size() && !WriteAll(file.Get(), bytes.substr(old.size()), static_cast<off_t>(old.size()))) {
-        const int growthDropped = ::ftruncate(file.Get(), static_cast<off_t>(old.size()));
+    if (newSize > oldSize && !WritePieces(file.Get(), Stretch(pieces, oldSize, newSize), static_cast<off_t>(oldSize))) {
+        const int growthDropped = ::ftruncate(file.Get(), static_cast<off_t>(oldSize));
         (void)growthDropped;
         return false;
     }
-    std::size_t same = 0;
-    while (same < bytes.size() && same < old.size() && bytes[same] == old[same])
-        ++same;
-    const std::size_t overlap = std::min(bytes.size(), old.size());
-    return WriteAll(file.Get(), bytes.substr(same, overlap - same), static_cast<off_t>(same))
-           && (bytes.size() >= old.size() || ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0)
+    const std::size_t overlap = std::min(newSize, oldSize);
+    return WritePieces(file.Get(), Stretch(pieces, first, overlap), static_cast<off_t>(first))
+           && (newSize >= oldSize || ::ftruncate(file.Get(), static_cast<off_t>(newSize)) == 0)
            && ::fsync(file.Get()) == 0 && file.Close();
 }
 
@@ -305,7 +360,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit)
+bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit)
 {
     const std::optional<std::string> target = ResolveLinks(path);
     if (!target)
@@ -332,17 +387,23 @@ bool UpdateFile(const std::string& path, const std::function<std::string(std::st
         return false;
     }
 
-    const std::string bytes = edit(original ? original->bytes : std::string_view());
-    if (original && bytes == original->bytes)
+    const std::string_view old = original ? std::string_view(original->bytes) : std::string_view();
+    const Splices splices = edit(old);
+    if (original && splices.empty())
         return true;
+    const std::vector<std::string_view> pieces = ChangedPieces(old, splices);
+    const auto inPlace = [&] {
+        return RewriteInPlace(folder.Get(), name, *original, pieces,
+                              FirstDifference(pieces, old, splices.front().begin));
+    };
     // A replaced file would leave its other hard links with the old contents.
     if (original && original->st.st_nlink > 1)
-        return RewriteInPlace(folder.Get(), name, *original, bytes);
-    switch (ReplaceViaTemporary(folder.Get(), name, temporary, original ? &*original : nullptr, bytes)) {
+        return inPlace();
+    switch (ReplaceViaTemporary(folder.Get(), name, temporary, original ? &*original : nullptr, pieces)) {
     case Outcome::Done:
         return true;
     case Outcome::FolderRefused:
-        return original && RewriteInPlace(folder.Get(), name, *original, bytes);
+        return original && inPlace();
     case Outcome::Failed:
         break;
     }

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace profile {
 namespace {
@@ -333,16 +334,18 @@ void TakeOver(HANDLE file, const Original& original)
                           nullptr, nullptr, original.dacl, nullptr);
 }
 
-// The new bytes in a flushed temporary file beside the target, carrying what the original keeps; its
-// name, or "" when the folder refuses it or a write fails (nothing is left behind then).
-std::wstring WriteTemporary(const std::wstring& stem, std::string_view bytes, const Original* original)
+// The new bytes, made of `pieces`, in a flushed temporary file beside the target, carrying what the
+// original keeps; its name, or "" when the folder refuses it or a write fails (nothing is left behind then).
+std::wstring WriteTemporary(const std::wstring& stem, const std::vector<std::string_view>& pieces,
+                            const Original* original)
 {
     const std::wstring name = TemporaryName(stem);
     Handle file(::CreateFileW(name.c_str(), GENERIC_WRITE | WRITE_DAC | READ_CONTROL, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid())
         return {};
-    bool written = WriteAll(file.Get(), bytes);
+    bool written =
+        std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) { return WriteAll(file.Get(), piece); });
     if (written && original)
         TakeOver(file.Get(), *original);
     written = written && ::FlushFileBuffers(file.Get());
@@ -396,7 +399,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-bool UpdateFile(const std::string& path, const std::function<std::string(std::string_view)>& edit)
+bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit)
 {
     const std::wstring target = ResolveTarget(Wide(path));
     const std::wstring stem = CompanionStem(target);
@@ -423,11 +426,12 @@ bool UpdateFile(const std::string& path, const std::function<std::string(std::st
         }
     }
 
-    const std::string bytes = edit(original ? original->bytes : std::string_view());
-    if (original && bytes == original->bytes)
+    const std::string_view old = original ? std::string_view(original->bytes) : std::string_view();
+    const Splices splices = edit(old);
+    if (original && splices.empty())
         return true;
 
-    const std::wstring temporary = WriteTemporary(stem, bytes, original ? &*original : nullptr);
+    const std::wstring temporary = WriteTemporary(stem, ChangedPieces(old, splices), original ? &*original : nullptr);
     if (temporary.empty())
         return false;
     // One rename puts the new file in place, so that a crash leaves the old file or the new one, never

@@ -48,13 +48,7 @@ void IniFile::WriteStrings(std::span<const IniEntry> entries)
     for (const IniEntry& entry : entries)
         if (!IsWritableEntry(entry.section, entry.key, entry.value))
             throw WriteError(name_);
-    const auto edit = [&](std::string_view text) {
-        std::string out(text);
-        for (const IniEntry& entry : entries)
-            out = SetValue(out, entry.section, entry.key, entry.value);
-        return out;
-    };
-    if (!UpdateFile(FindPath(name_), edit))
+    if (!UpdateFile(FindPath(name_), [&](std::string_view text) { return SetValues(text, entries); }))
         throw WriteError(name_);
 }
 

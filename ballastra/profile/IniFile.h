@@ -2,6 +2,8 @@
 
 // The program's access to its INI files: one object per file, named as the program names it.
 
+#include "ballastra/profile/IniText.h"
+
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -15,13 +17,6 @@ namespace profile {
 class WriteError : public std::runtime_error {
 public:
     explicit WriteError(const std::string& fileName);
-};
-
-// One entry to set.
-struct IniEntry {
-    std::string_view section;
-    std::string_view key;
-    std::string_view value;
 };
 
 // One INI file, named as the program names it (".\\Aircraft.cfg"): backslashes separate folders,
@@ -47,7 +42,7 @@ public:
     // Sets the entry to `value`; as WriteStrings with this one entry.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Sets every entry as IniText's SetValue does, in their order, in one update of the file as
+    // Sets every entry as IniText's SetValues does, in their order, in one update of the file as
     // FileStore's UpdateFile does it: the file is created when missing, and it holds either all of
     // the entries or, after a refusal or a crash, none of them.
     // Throws WriteError when the file cannot be written (read-only, unreadable, a directory of

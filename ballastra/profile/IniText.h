@@ -1,6 +1,6 @@
 #pragma once
 
-// The INI text itself, as bytes in memory: finding an entry's value and editing one entry.
+// The INI text itself, as bytes in memory: finding an entry's value and editing entries.
 // No file access here; IniFile does that around these functions.
 //
 // The text is split into lines at LF, CRLF or a lone CR. Blanks are space, tab and vertical tab.
@@ -10,16 +10,35 @@
 // text before the first '=', its value the text after it, both with blanks trimmed. Lines before
 // the first section belong to none. Names match ASCII case-insensitively; only the first section
 // of a name is looked at, and in it the first entry of a key.
+//
+// Each function goes through the text once, and through the lines of a section only where it needs an
+// entry of that section: from one section to the next it only looks for the next '['.
+
+#include "ballastra/profile/Splice.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace profile {
 
+// One entry to set.
+struct IniEntry {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+};
+
 // The trimmed value of `key` in `section`, or nothing when the section or the key is missing.
 // The view points into `text`.
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key);
+
+// The splices that set every entry of `entries`, in their order, each as SetValue sets one; a later
+// entry sees the text as the earlier ones left it (an entry added by one is the entry a later one of the
+// same key replaces). No splice for an entry that already holds its value. The caller has checked every
+// entry with IsWritableEntry.
+Splices SetValues(std::string_view text, std::span<const IniEntry> entries);
 
 // `text` with `key` in `section` set to `value`, every other byte kept:
 // - an existing entry keeps its bytes up to its value (key, spacing, '=', blanks after it) and its

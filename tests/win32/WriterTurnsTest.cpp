@@ -25,11 +25,13 @@ namespace {
 using Entries = std::vector<std::string>;
 
 // The counter's next value, read from the text that UpdateFile hands the edit.
-std::string CountedOnce(std::string_view text)
+Splices CountedOnce(std::string_view text)
 {
     const std::optional<std::string_view> value = FindValue(text, "writers", "count");
     const std::int32_t count = value ? ParseInteger(*value).value_or(0) : 0;
-    return SetValue(text, "writers", "count", std::to_string(count + 1));
+    const std::string next = std::to_string(count + 1);
+    const IniEntry counter{"writers", "count", next};
+    return SetValues(text, {&counter, 1});
 }
 
 // Role "writer <file> <name> <rounds> <start event>": once the event is set, each round counts the
@@ -121,7 +123,8 @@ TEST(WriterTurns, WaitForATurnIsBounded)
         holderWrote = UpdateFile(NativePath(".\\Aircraft.cfg"), [&](std::string_view text) {
             ::SetEvent(inside.handle);
             ::WaitForSingleObject(release.handle, 60000);
-            return SetValue(text, "writers", "holder", "1");
+            const IniEntry holder{"writers", "holder", "1"};
+            return SetValues(text, {&holder, 1});
         });
     });
     ASSERT_EQ(::WaitForSingleObject(inside.handle, 60000), WAIT_OBJECT_0);

@@ -2,6 +2,7 @@
 // file behind; links, permission bits, owners and extended attributes survive a write. Refusals that permission bits
 // decide run as the unprivileged user "nobody", since root may write anything.
 
+#include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/IniFile.h"
 #include "tests/ballastra/profile/TestFiles.h"
 #include "tests/ballastra/profile/TestProcesses.h"
@@ -153,6 +154,29 @@ TEST(IniFileSystem, HardLinkedFileIsRewrittenInPlace)
     EXPECT_EQ(ReadBytes("Copy.cfg"), kUpdated);
     EXPECT_EQ(InodeOf("Aircraft.cfg"), inode);
     EXPECT_EQ(FolderEntries("."), (std::vector<std::string>{"Aircraft.cfg", "Copy.cfg"}));
+
+    // More splices than one write call takes, lengthening and shortening the file in place.
+    WriteBytes("Aircraft.cfg", ManyLines());
+    for (const auto& [removed, inserted] : {std::pair<std::size_t, std::string_view>{0, ";;"}, {3, ""}, {1, "x"}}) {
+        const std::string before = ReadBytes("Aircraft.cfg");
+        const Splices splices = AtEveryLineStart(before, removed, inserted);
+        ASSERT_TRUE(UpdateFile("Aircraft.cfg", [&](std::string_view) { return splices; }));
+        EXPECT_EQ(ReadBytes("Copy.cfg"), Applied(before, splices));
+    }
+    EXPECT_EQ(InodeOf("Aircraft.cfg"), inode);
+}
+
+// A file whose size tells less than it holds (the system's own files tell 0) is read whole.
+TEST(IniFileSystem, FileLongerThanItsSizeIsReadWhole)
+{
+    struct stat st {};
+    ASSERT_EQ(::stat("/proc/version", &st), 0);
+    ASSERT_TRUE(S_ISREG(st.st_mode));
+    ASSERT_EQ(st.st_size, 0);
+    const std::optional<std::string> read = ReadFileBytes("/proc/version");
+    ASSERT_TRUE(read);
+    EXPECT_GT(read->size(), 20u);
+    EXPECT_EQ(*read, ReadBytes("/proc/version"));
 }
 
 // The temporary file's name stays short, so even a file whose name is as long as the system allows

@@ -79,7 +79,8 @@ TEST(IniTurns, TurnsAreWaitedForOnlySoLongAndEndWithTheWriter)
         holderWrote = UpdateFile("Aircraft.cfg", [&](std::string_view text) {
             inside.set_value();
             release.get_future().wait();
-            return SetValue(text, "writers", "holder", "1");
+            const IniEntry holder{"writers", "holder", "1"};
+            return SetValues(text, {&holder, 1});
         });
     });
     inside.get_future().wait();
@@ -92,11 +93,11 @@ TEST(IniTurns, TurnsAreWaitedForOnlySoLongAndEndWithTheWriter)
     int told[2];
     ASSERT_EQ(::pipe(told), 0);
     const pid_t killed = StartInChild([&] {
-        UpdateFile("Aircraft.cfg", [&](std::string_view text) {
+        UpdateFile("Aircraft.cfg", [&](std::string_view) {
             const int sign = static_cast<int>(::write(told[1], "!", 1));
             (void)sign;
             ::pause();
-            return std::string(text);
+            return Splices();
         });
         return 0;
     });

@@ -1,5 +1,6 @@
 // Writes compared as whole files: exact bytes in, one call, the entire expected bytes out.
 
+#include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/IniFile.h"
 #include "ballastra/profile/IniText.h"
 #include "tests/ballastra/profile/TestFiles.h"
@@ -103,6 +104,56 @@ TEST(IniWrite, SeveralEntriesInOneUpdate)
     const IniEntry refused[] = {{"S", "a", "9"}, {"S", "k", "1\r\n[X]"}};
     EXPECT_THROW(file.WriteStrings(refused), WriteError);
     EXPECT_EQ(ReadBytes("Aircraft.cfg"), written);
+    EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
+}
+
+// Random texts and random lists of entries: one edit of all of them is the text as setting them one after
+// the other leaves it, as ordered splices; setting them again changes nothing.
+TEST(IniWrite, EntriesInOneEditAsOneAfterAnother)
+{
+    const std::string_view pieces[] = {"[S]", "[ s ]", "[T]", "[S",   "k=1", " K = 2 ", "j=3",  ";k=4", "=",
+                                       "]",   "\r",    "\n",  "\r\n", " ",   "\t",      "\0"sv, "x",    "[U]"};
+    const std::string_view sections[] = {"S", "s", "T", "U", "V", "v", ""};
+    const std::string_view keys[] = {"k", "K", "j", "z", ""};
+    const std::string_view values[] = {"1", "", "2", "a;b ="};
+    std::mt19937 random(20261218);
+    const auto any = [&](const auto& list) {
+        return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)];
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = std::uniform_int_distribution(0, 12)(random); n > 0; --n)
+            text += any(pieces);
+        std::vector<IniEntry> entries;
+        for (int n = std::uniform_int_distribution(1, 6)(random); n > 0; --n)
+            entries.push_back({any(sections), any(keys), any(values)});
+        SCOPED_TRACE(::testing::PrintToString(text));
+
+        std::string oneAfterAnother = text;
+        for (const IniEntry& entry : entries)
+            oneAfterAnother = SetValue(oneAfterAnother, entry.section, entry.key, entry.value);
+        const Splices splices = SetValues(text, entries);
+        for (std::size_t i = 0; i < splices.size(); ++i) {
+            EXPECT_LE(splices[i].begin, splices[i].end);
+            EXPECT_LE(splices[i].end, i + 1 < splices.size() ? splices[i + 1].begin : text.size());
+        }
+        EXPECT_EQ(Applied(text, splices), oneAfterAnother);
+        EXPECT_TRUE(SetValues(oneAfterAnother, entries).empty());
+    }
+}
+
+// More splices than one write call takes, lengthening the file's lines, then shortening them: every byte
+// lands where the splices put it.
+TEST(IniWrite, ManySplicesInOneUpdate)
+{
+    ScratchFolder folder;
+    WriteBytes("Aircraft.cfg", ManyLines());
+    for (const auto& [removed, inserted] : {std::pair<std::size_t, std::string_view>{0, ";;"}, {3, ""}, {0, "x"}}) {
+        const std::string before = ReadBytes("Aircraft.cfg");
+        const Splices splices = AtEveryLineStart(before, removed, inserted);
+        ASSERT_TRUE(UpdateFile(NativePath(".\\Aircraft.cfg"), [&](std::string_view) { return splices; }));
+        EXPECT_EQ(ReadBytes("Aircraft.cfg"), Applied(before, splices));
+    }
     EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"Aircraft.cfg"});
 }
 

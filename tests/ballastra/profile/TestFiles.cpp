@@ -64,6 +64,25 @@ void WriteBytes(const std::string& path, std::string_view bytes)
     ASSERT_TRUE(out.good()) << "cannot write " << path;
 }
 
+std::string ManyLines()
+{
+    std::string text = "[S]\r\n";
+    for (int line = 0; line < 3000; ++line)
+        text += "key" + std::to_string(line) + "=" + std::to_string(line) + "\r\n";
+    return text;
+}
+
+Splices AtEveryLineStart(std::string_view text, std::size_t removed, std::string_view inserted)
+{
+    Splices splices;
+    for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
+        splices.push_back({start, start + removed, std::string(inserted)});
+        if (text.find('\n', start) == std::string_view::npos)
+            break;
+    }
+    return splices;
+}
+
 std::vector<std::string> FolderEntries(const std::string& path)
 {
     std::vector<std::string> names;

@@ -4,6 +4,8 @@
 // whole-file reads and writes, the usual write and its outcome. Portable; what needs POSIX processes and
 // users is in TestProcesses.h.
 
+#include "ballastra/profile/Splice.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +38,11 @@ std::vector<std::string> FolderEntries(const std::string& path);  // sorted name
 // Makes the file read-only (no write permission for anyone; the read-only attribute on Windows), which
 // the file store refuses for every user, root included.
 void MakeReadOnly(const std::string& path);
+
+// A file of more lines than one write call of any system takes pieces, and the splices that replace the
+// first `removed` bytes of each of its lines by `inserted`: a file store has to write them all, in order.
+std::string ManyLines();
+Splices AtEveryLineStart(std::string_view text, std::size_t removed, std::string_view inserted);
 
 // The write most file tests make, as the weight settings dialog makes it: the aircraft file's empty
 // weight. Its usual edit grows the file in its middle, so that a write cut short would show.
