@@ -32,6 +32,9 @@ TForm2::TForm2(QWidget* parent)
 
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     connect(this, &QDialog::finished, this, &TForm2::FormClose);
+    // Closed, the start screen gives back its platform window and the memory it was drawn in before the
+    // main window is drawn; the window itself and its controls stay. Queued, so that the closing has ended.
+    connect(this, &QDialog::finished, this, &TForm2::ReleaseWindow, Qt::QueuedConnection);
 }
 
 void TForm2::showEvent(QShowEvent* event)
@@ -68,4 +71,10 @@ void TForm2::Timer1Timer()
 void TForm2::FormClose()
 {
     Timer1->stop();
+}
+
+void TForm2::ReleaseWindow()
+{
+    if (!isVisible())
+        destroy();
 }

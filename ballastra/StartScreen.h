@@ -28,6 +28,7 @@ private:
     void FormShow();
     void Timer1Timer();
     void FormClose();
+    void ReleaseWindow();
 };
 
 extern TForm2* Form2;

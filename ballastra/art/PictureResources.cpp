@@ -15,11 +15,11 @@ namespace {
 constexpr int kScales[] = {BALLASTRA_PICTURE_SCALES};
 constexpr int kIconSizes[] = {BALLASTRA_ICON_SIZES};
 
-// The raw picture in the resources under `file`, painted from where it lies.
+// The raw picture in the resources under `file`: painted from where it lies, or unpacked where packed.
 QPixmap Resource(const QString& file, int devicePixelRatio = 1)
 {
     const QResource resource(QStringLiteral(":/pictures/") + file);
-    QImage image = art::FromRawPicture(QByteArrayView(resource.data(), resource.size()));
+    QImage image = art::FromRawPicture(resource.uncompressedData());
     image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(std::move(image));
 }

@@ -28,21 +28,26 @@ QByteArray RawPicture(const QImage& picture)
     return raw;
 }
 
-QImage FromRawPicture(QByteArrayView bytes)
+QImage FromRawPicture(QByteArray bytes)
 {
     Header header;
     if (bytes.size() < qsizetype(sizeof header))
         return {};
-    std::memcpy(&header, bytes.data(), sizeof header);
+    std::memcpy(&header, bytes.constData(), sizeof header);
     const auto format = QImage::Format(header.format);
     const qsizetype row = qsizetype(header.width) * 4;
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
         || bytes.size() != qsizetype(sizeof header) + row * qsizetype(header.height))
         return {};
-    const auto* pixels = reinterpret_cast<const uchar*>(bytes.data()) + sizeof header;
-    const QImage image(pixels, int(header.width), int(header.height), row, format);
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + sizeof header;
     // Rows of 32-bit pixels must start on a 4-byte boundary; where the bytes do not, the pixels are copied.
-    return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? image : image.copy();
+    if (reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0)
+        return QImage(pixels, int(header.width), int(header.height), row, format).copy();
+    // The image keeps the bytes for as long as it, or a copy of it, lives.
+    auto* held = new QByteArray(std::move(bytes));
+    return QImage(
+        pixels, int(header.width), int(header.height), row, format,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, held);
 }
 
 }  // namespace art
