@@ -8,6 +8,7 @@
 #include "ballastra/FormStyle.h"
 #include "ballastra/HelpCommands.h"
 #include "ballastra/controls/Dialogs.h"
+#include "ballastra/controls/Image.h"
 #include "ballastra/core/Texts.h"
 #include "ballastra/core/design/AboutDesign.h"
 
@@ -23,10 +24,10 @@ TForm3::TForm3(QWidget* parent)
     setFixedSize(design::kClientSize.width, design::kClientSize.height);
     UseDesignedFont(this);
 
-    Image1 = new QLabel(this);
+    Image1 = new controls::TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(ToQRect(design::kImage1));
-    Image1->setPixmap(PictureFor(this, core::design::Picture::Logo));
+    Image1->SetPicture(Drawn(core::design::Picture::Logo));
 
     Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), design::kLabel1);
     QFont title(QString::fromUtf8(design::kTitleFont.family));

@@ -6,6 +6,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace controls {
+class TImage;
+}
+
 // The About window: what the program is, for which aircraft and simulator, by whom, and the maker's
 // home page, which opens on a click.
 class TForm3 : public QDialog {
@@ -14,7 +18,7 @@ class TForm3 : public QDialog {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    QLabel* Image1;
+    controls::TImage* Image1;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

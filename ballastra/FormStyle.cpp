@@ -2,7 +2,6 @@
 
 #include "ballastra/art/PictureResources.h"
 
-#include <QBitmap>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -67,13 +66,23 @@ void CentreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
-QPixmap PictureFor(const QWidget* widget, core::design::Picture picture)
+controls::TImage::Loader Drawn(core::design::Picture picture)
 {
-    return BallastraPicture(QString::fromLatin1(core::design::PictureName(picture)), widget->devicePixelRatioF());
+    return [picture](qreal devicePixelRatio) {
+        return BallastraPicture(QString::fromLatin1(core::design::PictureName(picture)), devicePixelRatio);
+    };
 }
 
-QPixmap WithBlackTransparent(QPixmap picture)
+controls::TImage::Loader DrawnSeeThrough(core::design::Picture picture)
 {
-    picture.setMask(picture.createMaskFromColor(Qt::black, Qt::MaskInColor));
-    return picture;
+    return [picture](qreal devicePixelRatio) {
+        QImage image = Drawn(picture)(devicePixelRatio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (row[x] == qRgb(0, 0, 0))
+                    row[x] = qRgba(0, 0, 0, 0);
+        }
+        return QPixmap::fromImage(std::move(image));
+    };
 }

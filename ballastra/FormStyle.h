@@ -8,9 +8,9 @@
 #include <QString>
 #include <Qt>
 
+#include "ballastra/controls/Image.h"
 #include "ballastra/core/design/Design.h"
 
-class QPixmap;
 class QWidget;
 
 // Look and placement shared by the program's windows.
@@ -32,11 +32,11 @@ Qt::WindowFlags FixedDialogFrame();
 // Places a window in the centre of the screen it is on, as every window of the program is when shown.
 void CentreOnScreen(QWidget* window);
 
-// The picture drawn for the screen `widget` is on (BallastraPicture).
-QPixmap PictureFor(const QWidget* widget, core::design::Picture picture);
+// A picture control's loader of `picture` (BallastraPicture).
+controls::TImage::Loader Drawn(core::design::Picture picture);
 
-// `picture` with its pure black pixels transparent, so whatever lies below shows through them.
-QPixmap WithBlackTransparent(QPixmap picture);
+// The same picture with its pure black pixels transparent, so whatever lies below shows through them.
+controls::TImage::Loader DrawnSeeThrough(core::design::Picture picture);
 
 // A label of a window's designed layout: its name, text, place and size.
 template <typename LabelType = QLabel>

@@ -22,6 +22,7 @@
 #include "ballastra/controls/ComboBox.h"
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/controls/Gauge.h"
+#include "ballastra/controls/Image.h"
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/ScrollBar.h"
 #include "ballastra/controls/SpinEdit.h"
@@ -43,7 +44,7 @@ namespace design = core::design::mainform;
 struct LoadPanel {
     QGroupBox* box;
     controls::TGauge* gauge;
-    QLabel* image;
+    controls::TImage* image;
     QLabel* label;
     controls::TSpinEdit* spinEdit;
     controls::TComboBox* comboBox;
@@ -70,10 +71,10 @@ LoadPanel BuildLoadPanel(QWidget* parent, const design::LoadPanelDesign& design)
     panel.gauge->setGeometry(ToQRect(design.gauge));
 
     // Above the gauge: the bar shows only through the picture's black parts, which fill up with it.
-    panel.image = Named(new QLabel(panel.box), "Image", design.index);
+    panel.image = Named(new controls::TImage(panel.box), "Image", design.index);
     panel.image->setGeometry(ToQRect(design.picture));
     panel.image->setAlignment(Qt::AlignCenter);
-    panel.image->setPixmap(WithBlackTransparent(PictureFor(parent, design.pictureId)));
+    panel.image->SetPicture(DrawnSeeThrough(design.pictureId));
     panel.image->raise();
 
     panel.label = Named(new QLabel(QString::fromUtf8(design.label), panel.box), "Label", design.index);
@@ -138,9 +139,9 @@ void TForm1::BuildTopStrip()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(design::kPanel1Height);
 
-    Image3 = new QLabel(Panel1);
+    Image3 = new controls::TImage(Panel1);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(PictureFor(this, core::design::Picture::Banner));
+    Image3->SetPicture(Drawn(core::design::Picture::Banner));
     Image3->setAlignment(Qt::AlignCenter);
     auto* strip = new QVBoxLayout(Panel1);
     strip->setContentsMargins(0, 0, 0, 0);  // the picture fills the strip inside its frame

@@ -21,6 +21,7 @@ class QShowEvent;
 namespace controls {
 class TComboBox;
 class TGauge;
+class TImage;
 class TLabel;
 class TScrollBar;
 class TSpinEdit;
@@ -50,20 +51,20 @@ public:
 
     // Top strip
     QFrame* Panel1;
-    QLabel* Image3;
+    controls::TImage* Image3;
     QLineEdit* Edit2;
     // Middle: the two load panels, one visible at a time
     QFrame* Panel3;
     QGroupBox* GroupBox1;
     controls::TGauge* Gauge1;
-    QLabel* Image1;
+    controls::TImage* Image1;
     QLabel* Label1;
     controls::TSpinEdit* SpinEdit1;
     controls::TComboBox* ComboBox1;
     controls::TScrollBar* ScrollBar1;
     QGroupBox* GroupBox2;
     controls::TGauge* Gauge2;
-    QLabel* Image2;
+    controls::TImage* Image2;
     QLabel* Label2;
     controls::TSpinEdit* SpinEdit2;
     controls::TComboBox* ComboBox2;

@@ -1,10 +1,10 @@
 #include "ballastra/StartScreen.h"
 
-#include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "ballastra/FormStyle.h"
+#include "ballastra/controls/Image.h"
 #include "ballastra/controls/Timer.h"
 #include "ballastra/core/Texts.h"
 #include "ballastra/core/design/StartScreenDesign.h"
@@ -19,11 +19,11 @@ TForm2::TForm2(QWidget* parent)
     const core::design::Size size = core::design::startscreen::kClientSize;
     setFixedSize(size.width, size.height);
 
-    Image1 = new QLabel(this);
+    Image1 = new controls::TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, size.width, size.height);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(PictureFor(this, core::design::Picture::StartScreen));
+    Image1->SetPicture(Drawn(core::design::Picture::StartScreen));
     Image1->setCursor(Qt::WaitCursor);
 
     Timer1 = new controls::TTimer(this);
@@ -32,6 +32,9 @@ TForm2::TForm2(QWidget* parent)
 
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     connect(this, &QDialog::finished, this, &TForm2::FormClose);
+    // Closed, the start screen gives back its platform window and the memory it was drawn in before the
+    // main window is drawn; the window itself and its controls stay. Queued, so that the closing has ended.
+    connect(this, &QDialog::finished, this, &TForm2::ReleaseWindow, Qt::QueuedConnection);
 }
 
 void TForm2::showEvent(QShowEvent* event)
@@ -68,4 +71,10 @@ void TForm2::Timer1Timer()
 void TForm2::FormClose()
 {
     Timer1->stop();
+}
+
+void TForm2::ReleaseWindow()
+{
+    if (!isVisible())
+        destroy();
 }

@@ -2,11 +2,10 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace controls {
+class TImage;
 class TTimer;
-}
+}  // namespace controls
 
 // The start screen: one picture, shown modally while the program starts, that closes itself after one
 // period of Timer1 (the configured display time). A click or a key closes it at once, which is the way
@@ -17,7 +16,7 @@ class TForm2 : public QDialog {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    QLabel* Image1;
+    controls::TImage* Image1;
     controls::TTimer* Timer1;
 
 protected:
@@ -29,6 +28,7 @@ private:
     void FormShow();
     void Timer1Timer();
     void FormClose();
+    void ReleaseWindow();
 };
 
 extern TForm2* Form2;

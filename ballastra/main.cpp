@@ -5,6 +5,7 @@
 
 #include "ballastra/About.h"
 #include "ballastra/CommandLine.h"
+#include "ballastra/FormStyle.h"
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
@@ -46,6 +47,9 @@ int main(int argc, char* argv[])
     NameTheProgram();
     // Desktops match the windows with the program's desktop entry (and its icon) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BALLASTRA_APP_ID));
+    // The designed font is the program's own, so that no other font is loaded for text drawn before a
+    // window's font applies.
+    QApplication::setFont(DesignedFont(core::design::kDesignedFont));
 
     // The first window created is the main window; the others live as long as it does.
     Form1 = new TForm1;

@@ -1,5 +1,8 @@
 #include "ballastra/art/PictureResources.h"
 
+#include "ballastra/art/RawPicture.h"
+
+#include <QResource>
 #include <QSize>
 
 #include <algorithm>
@@ -12,10 +15,13 @@ namespace {
 constexpr int kScales[] = {BALLASTRA_PICTURE_SCALES};
 constexpr int kIconSizes[] = {BALLASTRA_ICON_SIZES};
 
-QString PictureFile(const QString& name, int scale)
+// The raw picture in the resources under `file`: painted from where it lies, or unpacked where packed.
+QPixmap Resource(const QString& file, int devicePixelRatio = 1)
 {
-    return scale == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
-                      : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(scale);
+    const QResource resource(QStringLiteral(":/pictures/") + file);
+    QImage image = art::FromRawPicture(resource.uncompressedData());
+    image.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace
@@ -24,8 +30,7 @@ QPixmap BallastraPicture(const QString& name, qreal devicePixelRatio)
 {
     const int* drawn = std::lower_bound(std::begin(kScales), std::end(kScales), std::ceil(devicePixelRatio - 1e-6));
     const int scale = drawn == std::end(kScales) ? *std::prev(drawn) : *drawn;
-    QPixmap picture(PictureFile(name, scale));
-    picture.setDevicePixelRatio(scale);
+    const QPixmap picture = Resource(QStringLiteral("%1@%2x.pixels").arg(name).arg(scale), scale);
     if (devicePixelRatio >= scale || picture.isNull())
         return picture;
     const QSize designed = picture.size() / scale;
@@ -38,6 +43,6 @@ QIcon BallastraWindowIcon()
 {
     QIcon icon;
     for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(Resource(QStringLiteral("icon%1.pixels").arg(size)));
     return icon;
 }

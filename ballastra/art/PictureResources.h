@@ -4,8 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
-// The pictures the art program drew, as the windows load them from the resources (":/pictures/"). Each
-// picture is drawn for screens of 1, 2 and 3 device pixels per pixel; the icon in sizes of its own.
+// The pictures the art program drew, as the program carries them in its resources (":/pictures/", as raw
+// pictures: RawPicture.h). Each picture is drawn for screens of 1, 2 and 3 device pixels per pixel; the
+// icon in sizes of its own. Loading one converts nothing: the pictures for ratio 1 and the icon paint from
+// the program's own bytes, the others are unpacked first.
 // Needs a QGuiApplication.
 
 // The picture `name` ("cabin") for a screen of `devicePixelRatio`: the drawing made for the next whole

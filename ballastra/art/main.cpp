@@ -1,9 +1,11 @@
 // Draws every picture of the load planner into the folder named on the command line: each picture once
-// per device pixel ratio ("cabin.png", "cabin@2x.png", ...), the icon once per size ("icon16.png", ...); and
+// per device pixel ratio ("cabin.png", "cabin@2x.png", ...), the icon once per size ("icon16.png", ...),
+// each of them also as the Qt program carries it ("cabin@1x.pixels", "icon16.pixels": RawPicture.h); and
 // for the Windows program each picture packed at each of its scales ("cabin@1x.bmp.z", ...), the icon file
 // and the resource script that names them (PackedPicture.h).
 #include "ballastra/art/PackedPicture.h"
 #include "ballastra/art/Pictures.h"
+#include "ballastra/art/RawPicture.h"
 #include "ballastra/art/WindowsFiles.h"
 
 #include <QDir>
@@ -38,15 +40,6 @@ QImage Draw(Picture picture, int scale)
     return {};
 }
 
-bool Save(const QDir& folder, const QString& file, const QImage& image)
-{
-    const QString path = folder.filePath(file);
-    if (image.save(path, "PNG"))
-        return true;
-    std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
-    return false;
-}
-
 bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -54,6 +47,17 @@ bool Write(const QString& path, const QByteArray& bytes)
         return true;
     std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// Saves `image` as `name`.png and, from the pixels that file holds, as `raw`.pixels.
+bool Save(const QDir& folder, const QString& name, const QString& raw, const QImage& image)
+{
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return Write(folder.filePath(raw + QStringLiteral(".pixels")), art::RawPicture(QImage(path)));
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ int main(int argc, char* argv[])
         for (const int scale : kScales) {
             const QImage image = Draw(picture, scale);
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            if (!Save(folder, name + suffix + QStringLiteral(".png"), image))
+            if (!Save(folder, name + suffix, QStringLiteral("%1@%2x").arg(name).arg(scale), image))
                 return 1;
             if (std::find(std::begin(kWindowsScales), std::end(kWindowsScales), scale) == std::end(kWindowsScales))
                 continue;
@@ -92,7 +96,8 @@ int main(int argc, char* argv[])
     QList<QImage> icons;
     for (const int size : kIconSizes) {
         icons << art::DrawIcon(size);
-        if (!Save(folder, QStringLiteral("icon%1.png").arg(size), icons.back()))
+        const QString icon = QStringLiteral("icon%1").arg(size);
+        if (!Save(folder, icon, icon, icons.back()))
             return 1;
     }
     const QString icon = folder.absoluteFilePath(QStringLiteral("ballastra.ico"));

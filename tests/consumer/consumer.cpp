@@ -1,7 +1,6 @@
 // Creates the four windows as the program entry does, from a project that only links ballastra_lib.
 
 #include <QApplication>
-#include <QPixmap>
 
 #include "ballastra/About.h"
 #include "ballastra/MainForm.h"
@@ -15,8 +14,7 @@ int main(int argc, char* argv[])
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form5 = new TForm5;
-    const bool ok =
-        Form1->objectName() == QLatin1String("Form1") && !QPixmap(QStringLiteral(":/pictures/banner.png")).isNull();
+    const bool ok = Form1->objectName() == QLatin1String("Form1") && !Form1->windowIcon().isNull();
     delete Form5;
     delete Form3;
     delete Form2;

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-// The pictures as the windows load them from the resources, each drawn at 1x, 2x and 3x.
+// The pictures as the windows load them from the resources, each drawn at 1x, 2x and 3x, against the
+// PNG files the art program drew them into.
 class TestPictures : public QObject {
     Q_OBJECT
 
@@ -33,8 +34,8 @@ const int kScales[] = {1, 2, 3};
 
 QString File(const QString& name, int scale)
 {
-    return scale == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
-                      : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(scale);
+    return scale == 1 ? QStringLiteral(BALLASTRA_PICTURE_DIR "/%1.png").arg(name)
+                      : QStringLiteral(BALLASTRA_PICTURE_DIR "/%1@%2x.png").arg(name).arg(scale);
 }
 
 int DistinctColours(const QImage& image, const QRect& skip = {})
@@ -253,7 +254,7 @@ void TestPictures::iconIsDrawnAtEveryThemeSize()
 {
     const QIcon icon = BallastraWindowIcon();
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage drawn(QStringLiteral(":/pictures/icon%1.png").arg(size));
+        const QImage drawn(QStringLiteral(BALLASTRA_PICTURE_DIR "/icon%1.png").arg(size));
         QCOMPARE(drawn.size(), QSize(size, size));
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(drawn.format()), drawn);

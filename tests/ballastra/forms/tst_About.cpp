@@ -11,6 +11,7 @@
 
 #include "ballastra/About.h"
 #include "ballastra/MainForm.h"
+#include "ballastra/controls/Image.h"
 #include "tests/ballastra/forms/Program.h"
 
 class AboutWindow : public QObject {

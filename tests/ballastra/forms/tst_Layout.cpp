@@ -11,6 +11,7 @@
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
+#include "ballastra/controls/Image.h"
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/controls/Timer.h"
@@ -189,11 +190,11 @@ void Layout::picturesAreDrawnForTheScreen_data()
     QTest::addColumn<QLabel*>("image");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("banner") << Form1->Image3 << "banner" << QSize(415, 55);
-    QTest::newRow("cabin") << Form1->Image1 << "cabin" << QSize(367, 111);
-    QTest::newRow("wing") << Form1->Image2 << "wing" << QSize(367, 111);
-    QTest::newRow("start screen") << Form2->Image1 << "startscreen" << QSize(462, 321);
-    QTest::newRow("logo") << Form3->Image1 << "logo" << QSize(103, 84);
+    QTest::newRow("banner") << static_cast<QLabel*>(Form1->Image3) << "banner" << QSize(415, 55);
+    QTest::newRow("cabin") << static_cast<QLabel*>(Form1->Image1) << "cabin" << QSize(367, 111);
+    QTest::newRow("wing") << static_cast<QLabel*>(Form1->Image2) << "wing" << QSize(367, 111);
+    QTest::newRow("start screen") << static_cast<QLabel*>(Form2->Image1) << "startscreen" << QSize(462, 321);
+    QTest::newRow("logo") << static_cast<QLabel*>(Form3->Image1) << "logo" << QSize(103, 84);
 }
 
 void Layout::picturesAreDrawnForTheScreen()
@@ -201,6 +202,15 @@ void Layout::picturesAreDrawnForTheScreen()
     QFETCH(QLabel*, image);
     QFETCH(QString, name);
     QFETCH(QSize, size);
+    // A picture is there once its window, and its panel, are shown; the fuel panel's wing then too.
+    Form1->RadioButton2->setChecked(image == Form1->Image2);
+    Form1->RadioButton1->setChecked(image != Form1->Image2);
+    QWidget* window = image->window();
+    const bool wasShown = window->isVisible();
+    Form2->Timer1->setInterval(0);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(image->isVisible());
     // The screen's ratio, 1 or 2 here: the picture shown is the one drawn for it, pixel for pixel, at the
     // designed size; not a picture drawn for another ratio and enlarged.
     const qreal ratio = image->devicePixelRatioF();
@@ -209,10 +219,12 @@ void Layout::picturesAreDrawnForTheScreen()
     const QPixmap shown = image->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.deviceIndependentSize().toSize(), size);
-    const QString file = ratio == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
-                                    : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(int(ratio));
+    const QString file = ratio == 1 ? QStringLiteral(BALLASTRA_PICTURE_DIR "/%1.png").arg(name)
+                                    : QStringLiteral(BALLASTRA_PICTURE_DIR "/%1@%2x.png").arg(name).arg(int(ratio));
     // Black is see-through in the panel pictures; without alpha both read black there.
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), QImage(file).convertToFormat(QImage::Format_RGB32));
+    if (!wasShown)
+        window->hide();
 }
 
 QTEST_MAIN(Layout)

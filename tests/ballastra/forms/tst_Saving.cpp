@@ -14,6 +14,7 @@
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
+#include "ballastra/controls/Image.h"
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/controls/Timer.h"

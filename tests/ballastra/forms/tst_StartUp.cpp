@@ -13,6 +13,7 @@
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
 #include "ballastra/controls/Gauge.h"
+#include "ballastra/controls/Image.h"
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/ScrollBar.h"
 #include "ballastra/controls/SpinEdit.h"
