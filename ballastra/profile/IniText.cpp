@@ -1,5 +1,7 @@
 #include "ballastra/profile/IniText.h"
 
+#include "ballastra/profile/AsciiCase.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -11,22 +13,6 @@ namespace {
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\v';
-}
-
-// Only ASCII letters fold: the files are bytes in no known code page.
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCase(a[i]) != FoldCase(b[i]))
-            return false;
-    return true;
 }
 
 std::string_view TrimBlanks(std::string_view s)
@@ -150,7 +136,7 @@ std::size_t FindEntries(std::string_view text, LineFinder& lines, std::size_t po
         section.lastEntry = line;
         const std::string_view key = TrimBlanks(content.substr(0, equals));
         for (KeyFind& find : section.keys) {
-            if (find.line || !SameName(find.key, key))
+            if (find.line || !SameIgnoringAsciiCase(find.key, key))
                 continue;
             const std::string_view value = TrimBlanks(content.substr(equals + 1));
             find.line = line;
@@ -176,8 +162,9 @@ void Find(std::string_view text, std::vector<SectionFind>& sections)
         std::string_view name = text.substr(header.begin, header.end - header.begin);
         name.remove_prefix(name.find('[') + 1);
         name = TrimBlanks(name.substr(0, name.find(']')));
-        const auto section = std::find_if(sections.begin(), sections.end(),
-                                          [&](const SectionFind& s) { return !s.header && SameName(s.section, name); });
+        const auto section = std::find_if(sections.begin(), sections.end(), [&](const SectionFind& s) {
+            return !s.header && SameIgnoringAsciiCase(s.section, name);
+        });
         if (section == sections.end())
             continue;  // another section, or a later one of a name already found
         section->header = header;
@@ -232,12 +219,13 @@ Splices SetValues(std::string_view text, std::span<const IniEntry> entries)
 {
     std::vector<SectionFind> sections;
     for (const IniEntry& entry : entries) {
-        auto section = std::find_if(sections.begin(), sections.end(),
-                                    [&](const SectionFind& s) { return SameName(s.section, entry.section); });
+        auto section = std::find_if(sections.begin(), sections.end(), [&](const SectionFind& s) {
+            return SameIgnoringAsciiCase(s.section, entry.section);
+        });
         if (section == sections.end())
             section = sections.emplace(sections.end(), entry.section);
         const auto key = std::find_if(section->keys.begin(), section->keys.end(),
-                                      [&](const KeyFind& k) { return SameName(k.key, entry.key); });
+                                      [&](const KeyFind& k) { return SameIgnoringAsciiCase(k.key, entry.key); });
         if (key == section->keys.end())
             section->keys.emplace_back(entry.key, entry.value);
         else

@@ -1,5 +1,7 @@
 #include "ballastra/profile/FileStore.h"
 
+#include "ballastra/profile/AsciiCase.h"
+
 #include <dirent.h>
 #include <memory>
 #include <optional>
@@ -7,21 +9,6 @@
 
 namespace profile {
 namespace {
-
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCase(a[i]) != FoldCase(b[i]))
-            return false;
-    return true;
-}
 
 struct CloseFolder {
     void operator()(DIR* folder) const { ::closedir(folder); }
@@ -46,7 +33,7 @@ std::string FindPath(std::string_view name)
     std::optional<std::string> first;
     while (const dirent* entry = ::readdir(entries.get())) {
         const std::string_view entryName(entry->d_name);
-        if (SameIgnoringCase(entryName, base) && (!first || entryName < *first))
+        if (SameIgnoringAsciiCase(entryName, base) && (!first || entryName < *first))
             first = std::string(entryName);
     }
     return first ? folder + *first : path;
