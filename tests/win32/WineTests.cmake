@@ -1,5 +1,6 @@
 # Runs the Windows test programs under Wine, as part of the main build's tests. One Wine prefix per build
-# folder, created once by the fixture test win32.prefix; every run is quiet (WINEDEBUG=-all).
+# folder, created once by the fixture test win32.prefix, which also starts its wineserver for the whole run
+# (win32.prefix.stop ends it); every run is quiet (WINEDEBUG=-all).
 find_program(BALLASTRA_WINE64 wine64 HINTS /usr/lib/wine REQUIRED)
 find_program(BALLASTRA_WINESERVER wineserver HINTS /usr/lib/wine REQUIRED)
 set(BALLASTRA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
@@ -9,9 +10,12 @@ set(BALLASTRA_WINE_ENVIRONMENT
 
 add_test(NAME win32.prefix
   COMMAND ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
-          "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
+          "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -DKEEP_SERVER=ON -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
+add_test(NAME win32.prefix.stop COMMAND "${BALLASTRA_WINESERVER}" -k)
 set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
                      ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
+set_tests_properties(win32.prefix.stop PROPERTIES FIXTURES_CLEANUP wine_prefix
+                     ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
 
 # ballastra_wine_test(<name> <Windows program> [args...]): runs the program under Wine as the test win32.<name>.
 function(ballastra_wine_test name program)
@@ -31,7 +35,7 @@ foreach(test TwoProcessesLoseNothing WaitForATurnIsBounded KilledWritersLeaveThe
 endforeach()
 
 # Our reader against the platform's: its tests spread over processes that run side by side.
-set(oracle_processes 2)
+set(oracle_processes 4)
 math(EXPR last "${oracle_processes} - 1")
 foreach(index RANGE ${last})
   ballastra_wine_test(profile_oracle.${index} "${win32_tests}/ballastra_profile_oracle.exe")
