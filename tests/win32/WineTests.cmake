@@ -1,6 +1,5 @@
 # Runs the Windows test programs under Wine, as part of the main build's tests. One Wine prefix per build
-# folder, created once by the fixture test win32.prefix, which also starts its wineserver for the whole run
-# (win32.prefix.stop ends it); every run is quiet (WINEDEBUG=-all).
+# folder, created once by the fixture test win32.prefix; every run is quiet (WINEDEBUG=-all).
 find_program(BALLASTRA_WINE64 wine64 HINTS /usr/lib/wine REQUIRED)
 find_program(BALLASTRA_WINESERVER wineserver HINTS /usr/lib/wine REQUIRED)
 set(BALLASTRA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
@@ -10,12 +9,9 @@ set(BALLASTRA_WINE_ENVIRONMENT
 
 add_test(NAME win32.prefix
   COMMAND ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
-          "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -DKEEP_SERVER=ON -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
-add_test(NAME win32.prefix.stop COMMAND "${BALLASTRA_WINESERVER}" -k)
+          "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
 set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
                      ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
-set_tests_properties(win32.prefix.stop PROPERTIES FIXTURES_CLEANUP wine_prefix
-                     ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
 
 # ballastra_wine_test(<name> <Windows program> [args...]): runs the program under Wine as the test win32.<name>.
 function(ballastra_wine_test name program)
