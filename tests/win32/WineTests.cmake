@@ -4,9 +4,10 @@
 find_program(BALLASTRA_WINE64 wine64 HINTS /usr/lib/wine REQUIRED)
 find_program(BALLASTRA_WINESERVER wineserver HINTS /usr/lib/wine REQUIRED)
 set(BALLASTRA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
-# No Mono or Gecko: nothing to download, nothing our programs use.
-set(BALLASTRA_WINE_ENVIRONMENT
-  "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
+# No Mono or Gecko: nothing to download, nothing our programs use. Nor menu entries, USB or HID drivers:
+# less work at every start of a wineserver.
+set(BALLASTRA_WINE_ENVIRONMENT "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all"
+  "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe,winebus.sys,wineusb.sys=")
 
 # ballastra_wine_prefix(<name> <folder> <environment> <command...>): the fixture test win32.<name> runs the
 # command that creates the prefixes in a folder (nothing when they are there), and so does the build, beside

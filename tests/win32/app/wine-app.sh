@@ -89,7 +89,7 @@ run)
   fi
   display=":$(cat "$dir/display")"
   wine=("${as_user[@]}" env DISPLAY="$display" HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all
-        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winebus.sys,wineusb.sys=d")
+        WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winebus.sys,wineusb.sys=")
   # The desktop first, on its own and held open until the lane stops: a program that starts while its
   # desktop is being made or closed can lose the race for the desktop's X window (BadWindow).
   if ! xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop"; then
