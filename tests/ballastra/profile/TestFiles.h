@@ -58,7 +58,7 @@ constexpr int kRefused = 1;
 int WriteEmptyWeight(const std::string& name, std::int32_t value = 43308);
 
 // Writes wait only briefly while it lives, for the turn and for programs holding the file, so that a write
-// that meets a held turn or file is refused at once. Whether a write waits at all is the same at any length.
+// that meets a held turn or file is refused at once: the refusal is the same after any wait.
 class BriefWriterWaits {
 public:
     BriefWriterWaits()
