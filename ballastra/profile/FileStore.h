@@ -42,6 +42,24 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // milliseconds; a writer that keeps its turn that long is stopped or hung.
 inline constexpr std::chrono::milliseconds kWriterWait{5000};
 
+// How long UpdateFile on Windows waits for other programs that hold the file for a moment (reading it,
+// as another copy of the program or the simulator may): while anyone has the file open, the platform
+// refuses to rename over it.
+inline constexpr std::chrono::milliseconds kBusyWait{1000};
+
+// The waits of UpdateFile: for its turn, and for programs that hold the file.
+struct WriterWaits {
+    std::chrono::milliseconds turn{kWriterWait};
+    std::chrono::milliseconds busy{kBusyWait};
+};
+
+// The waits every UpdateFile of this process uses from now on (kWriterWait and kBusyWait unless set
+// otherwise); the ones in use before. Tests of a refusal set short ones, so that it comes at once.
+WriterWaits SetWriterWaits(WriterWaits waits);
+
+// The waits in use now.
+WriterWaits CurrentWriterWaits();
+
 // Replaces the contents of the file at `path` with its current bytes changed by the splices that
 // edit(those bytes) returns; a missing file counts as empty and is created (mode 0666 less the umask),
 // and an existing file is not written when edit returns no splice. The bytes are read into one buffer
@@ -51,7 +69,7 @@ inline constexpr std::chrono::milliseconds kWriterWait{5000};
 // Taking turns: UpdateFile serialises writers. While one process or thread reads, edits and
 // replaces a file, every other UpdateFile of that file waits for it, so that no update is lost;
 // `edit` runs during the turn. The turn may cover other files of the folder too. A crashed
-// writer's turn ends with it. Waiting longer than kWriterWait refuses the write.
+// writer's turn ends with it. Waiting longer than the turn's wait (kWriterWait) refuses the write.
 //
 // Crash safety: the new bytes go to a temporary file beside the link-resolved file, with a short
 // name of its own that any file name allows; they are flushed to disk, take the file's permission
@@ -70,7 +88,7 @@ inline constexpr std::chrono::milliseconds kWriterWait{5000};
 // Returns false, with the file as it was and no temporary file left, when the file is a directory
 // or other non-regular file, cannot be read, is read-only (the process may not write it, or none
 // of its write permission bits is set), its folder is missing or cannot be opened or locked,
-// another writer keeps its turn longer than kWriterWait, an attribute of the file cannot be
+// another writer keeps its turn longer than the turn's wait, an attribute of the file cannot be
 // carried over, or any write, flush or rename fails (a full disk, no free inodes, a file size
 // limit). Two failures are reported with the file changed: an I/O error in an in-place rewrite
 // after its growth was written (the file may then be part written), and a failed flush of the
@@ -78,9 +96,9 @@ inline constexpr std::chrono::milliseconds kWriterWait{5000};
 //
 // On Windows the new file takes the old one's attributes and its own access rules instead of
 // permission bits (under Wine, Linux permission bits become those of a new file); the read-only
-// attribute makes a file read-only; another program that keeps the file open
-// for more than a moment refuses the write; and a file is never rewritten in place: a folder that
-// refuses the temporary file refuses the write.
+// attribute makes a file read-only; another program that keeps the file open for longer than the busy
+// wait (kBusyWait) refuses the write; and a file is never rewritten in place: a folder that refuses the
+// temporary file refuses the write.
 bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit);
 
 }  // namespace profile

@@ -170,13 +170,13 @@ std::string TemporaryName(std::string_view name)
     return text;
 }
 
-// Takes the folder's lock for this descriptor, waiting up to kWriterWait while another one holds it
+// Takes the folder's lock for this descriptor, waiting up to the turn's wait while another one holds it
 // (another process's, or another thread's: each update opens the folder afresh). Closing the
 // descriptor, or the end of the process, releases it.
 bool TakeTurn(int folder)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + kWriterWait;
+    const Clock::time_point deadline = Clock::now() + CurrentWriterWaits().turn;
     std::chrono::milliseconds pause{1};
     while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)

@@ -68,17 +68,12 @@ DWORD NextPause(DWORD pause)
     return std::min<DWORD>(pause * 2, kLongestPauseMilliseconds);
 }
 
-// How long a writer waits for other programs that hold the file for a moment (reading it, as another
-// copy of the program or the simulator may) before it gives up. While anyone has the file open, the
-// platform refuses to rename over it.
-constexpr ULONGLONG kBusyWaitMilliseconds = 1000;
-
-// Repeats `attempt` while it fails with one of the `busy` errors, for at most kBusyWaitMilliseconds;
-// whether it succeeded. GetLastError() tells why it failed.
+// Repeats `attempt` while it fails with one of the `busy` errors, for at most `wait`; whether it
+// succeeded. GetLastError() tells why it failed.
 template <typename Attempt>
-bool WhileBusy(std::initializer_list<DWORD> busy, Attempt attempt)
+bool WhileBusy(std::chrono::milliseconds wait, std::initializer_list<DWORD> busy, Attempt attempt)
 {
-    const ULONGLONG deadline = ::GetTickCount64() + kBusyWaitMilliseconds;
+    const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(wait.count());
     for (DWORD pause = 1;; pause = NextPause(pause)) {
         if (attempt())
             return true;
@@ -403,7 +398,8 @@ bool UpdateFile(const std::string& path, const std::function<Splices(std::string
 {
     const std::wstring target = ResolveTarget(Wide(path));
     const std::wstring stem = CompanionStem(target);
-    const std::optional<WriterTurn> turn = WriterTurn::Acquire(stem + L".lock", kWriterWait);
+    const WriterWaits waits = CurrentWriterWaits();
+    const std::optional<WriterTurn> turn = WriterTurn::Acquire(stem + L".lock", waits.turn);
     if (!turn)
         return false;
     RemoveLeftovers(stem);
@@ -413,7 +409,7 @@ bool UpdateFile(const std::string& path, const std::function<Splices(std::string
     std::optional<Original> original;
     {
         Handle file(INVALID_HANDLE_VALUE);
-        const bool opened = WhileBusy({ERROR_SHARING_VIOLATION}, [&] {
+        const bool opened = WhileBusy(waits.busy, {ERROR_SHARING_VIOLATION}, [&] {
             file = Handle(::CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | READ_CONTROL, kShareAll,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
             return file.Valid();
@@ -437,7 +433,7 @@ bool UpdateFile(const std::string& path, const std::function<Splices(std::string
     // One rename puts the new file in place, so that a crash leaves the old file or the new one, never
     // none. A new file fails rather than overwrite one that another program made meanwhile.
     const DWORD replace = original ? MOVEFILE_REPLACE_EXISTING : 0;
-    if (WhileBusy({ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}, [&] {
+    if (WhileBusy(waits.busy, {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}, [&] {
             return ::MoveFileExW(temporary.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH) != 0;
         }))
         return true;

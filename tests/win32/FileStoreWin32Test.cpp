@@ -56,7 +56,10 @@ TEST(FileStoreWin32, FileHeldByAnotherProgram)
         const HANDLE other = ::CreateFileW(L"Aircraft.cfg", row.access, row.share, nullptr, OPEN_EXISTING,
                                            FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(other, INVALID_HANDLE_VALUE);
-        EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kRefused);
+        {
+            const BriefWriterWaits brief;
+            EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kRefused);
+        }
         EXPECT_EQ(IniFile(".\\Aircraft.cfg").ReadInteger("WEIGHT_AND_BALANCE", "empty_weight", -1), row.reads);
         EXPECT_EQ(FolderEntries("."), Entries{"Aircraft.cfg"});
         ::CloseHandle(other);

@@ -1,15 +1,30 @@
 # Runs the Windows test programs under Wine, as part of the main build's tests. One Wine prefix per build
-# folder, created once by the fixture test win32.prefix; every run is quiet (WINEDEBUG=-all).
+# folder, created by the build (ballastra_wine_prefix), and by the fixture test win32.prefix when it is gone;
+# every run is quiet (WINEDEBUG=-all).
 find_program(BALLASTRA_WINE64 wine64 HINTS /usr/lib/wine REQUIRED)
 find_program(BALLASTRA_WINESERVER wineserver HINTS /usr/lib/wine REQUIRED)
 set(BALLASTRA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
-# No Mono or Gecko: nothing to download, nothing our programs use.
-set(BALLASTRA_WINE_ENVIRONMENT
-  "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
+# No Mono or Gecko: nothing to download, nothing our programs use. Nor menu entries, USB or HID drivers:
+# less work at every start of a wineserver.
+set(BALLASTRA_WINE_ENVIRONMENT "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all"
+  "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe,winebus.sys,wineusb.sys=")
 
-add_test(NAME win32.prefix
-  COMMAND ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
-          "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
+# ballastra_wine_prefix(<name> <folder> <environment> <command...>): the fixture test win32.<name> runs the
+# command that creates the prefixes in a folder (nothing when they are there), and so does the build, beside
+# the compiling, when the folder has no stamp of it: the first test run after a build then waits for no
+# prefix (about 10 s each).
+set(BALLASTRA_WINE_PREFIX_STAMPS)
+function(ballastra_wine_prefix name folder environment)
+  add_test(NAME win32.${name} COMMAND ${ARGN})
+  set(stamp "${folder}/created.stamp")
+  add_custom_command(OUTPUT "${stamp}" COMMAND ${CMAKE_COMMAND} -E env ${environment} ${ARGN}
+                     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}" COMMENT "Creating the Wine prefix ${name}" VERBATIM)
+  set(BALLASTRA_WINE_PREFIX_STAMPS ${BALLASTRA_WINE_PREFIX_STAMPS} "${stamp}" PARENT_SCOPE)
+endfunction()
+
+ballastra_wine_prefix(prefix "${BALLASTRA_WINE_PREFIX}" "${BALLASTRA_WINE_ENVIRONMENT}"
+  ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
+  "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
 set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
                      ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
 
@@ -31,7 +46,7 @@ foreach(test TwoProcessesLoseNothing WaitForATurnIsBounded KilledWritersLeaveThe
 endforeach()
 
 # Our reader against the platform's: its tests spread over processes that run side by side.
-set(oracle_processes 2)
+set(oracle_processes 4)
 math(EXPR last "${oracle_processes} - 1")
 foreach(index RANGE ${last})
   ballastra_wine_test(profile_oracle.${index} "${win32_tests}/ballastra_profile_oracle.exe")
@@ -45,10 +60,10 @@ set(BALLASTRA_NOBODY_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix-nobody")
 set(BALLASTRA_NOBODY_HOME "${CMAKE_BINARY_DIR}/wine-home-nobody")
 set(BALLASTRA_NOBODY_WINE_ENVIRONMENT ${BALLASTRA_WINE_ENVIRONMENT}
   "WINEPREFIX=${BALLASTRA_NOBODY_WINE_PREFIX}" "HOME=${BALLASTRA_NOBODY_HOME}")
-add_test(NAME win32.prefix_nobody
-  COMMAND ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
-          "-DPREFIX=${BALLASTRA_NOBODY_WINE_PREFIX}" "-DHOME=${BALLASTRA_NOBODY_HOME}"
-          -P "${CMAKE_CURRENT_LIST_DIR}/CreateNobodyWinePrefix.cmake")
+ballastra_wine_prefix(prefix_nobody "${BALLASTRA_NOBODY_WINE_PREFIX}" "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}"
+  ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
+  "-DPREFIX=${BALLASTRA_NOBODY_WINE_PREFIX}" "-DHOME=${BALLASTRA_NOBODY_HOME}"
+  -P "${CMAKE_CURRENT_LIST_DIR}/CreateNobodyWinePrefix.cmake")
 set_tests_properties(win32.prefix_nobody PROPERTIES FIXTURES_SETUP wine_prefix_nobody
                      ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}" TIMEOUT 300)
 

@@ -128,7 +128,10 @@ TEST(WriterTurns, WaitForATurnIsBounded)
         });
     });
     ASSERT_EQ(::WaitForSingleObject(inside.handle, 60000), WAIT_OBJECT_0);
-    EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kRefused);
+    {
+        const BriefWriterWaits brief;
+        EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kRefused);
+    }
     EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
     ::SetEvent(release.handle);
     holder.join();

@@ -66,7 +66,7 @@ TEST(IniTurns, TwoWritersLoseNothing)
     }
 }
 
-// A writer (here another thread) that keeps its turn longer than kWriterWait makes the next one
+// A writer (here another thread) that keeps its turn longer than the next one waits makes that one
 // refuse; a writer killed during its turn (another process) leaves the next one its turn at once.
 TEST(IniTurns, TurnsAreWaitedForOnlySoLongAndEndWithTheWriter)
 {
@@ -84,7 +84,10 @@ TEST(IniTurns, TurnsAreWaitedForOnlySoLongAndEndWithTheWriter)
         });
     });
     inside.get_future().wait();
-    EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kRefused);
+    {
+        const BriefWriterWaits brief;
+        EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kRefused);
+    }
     EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
     release.set_value();
     holder.join();

@@ -4,6 +4,7 @@
 // whole-file reads and writes, the usual write and its outcome. Portable; what needs POSIX processes and
 // users is in TestProcesses.h.
 
+#include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/Splice.h"
 
 #include <cstdint>
@@ -55,5 +56,21 @@ inline const std::string kUpdated = AircraftWithEmptyWeight("43308");
 constexpr int kWritten = 0;
 constexpr int kRefused = 1;
 int WriteEmptyWeight(const std::string& name, std::int32_t value = 43308);
+
+// Writes wait only briefly while it lives, for the turn and for programs holding the file, so that a write
+// that meets a held turn or file is refused at once: the refusal is the same after any wait.
+class BriefWriterWaits {
+public:
+    BriefWriterWaits()
+        : previous_(SetWriterWaits({kBrief, kBrief}))
+    {}
+    ~BriefWriterWaits() { SetWriterWaits(previous_); }
+    BriefWriterWaits(const BriefWriterWaits&) = delete;
+    BriefWriterWaits& operator=(const BriefWriterWaits&) = delete;
+
+private:
+    static constexpr std::chrono::milliseconds kBrief{50};
+    WriterWaits previous_;
+};
 
 }  // namespace profile::test

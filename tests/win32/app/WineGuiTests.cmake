@@ -1,13 +1,14 @@
 # Runs the Windows program's GUI tests under Wine, as part of the main build's tests. The test programs run
 # in lanes side by side, each lane with its own Xvfb, Wine prefix and desktop (wine-app.sh), one program at a
-# time per lane; fixtures create the prefixes (win32.app.prefix), start the displays (win32.app.display) and
-# end it all (win32.app.stop).
+# time per lane; the build creates the prefixes (as does the fixture win32.app.prefix when they are gone),
+# fixtures start the displays (win32.app.display) and end it all (win32.app.stop).
 set(BALLASTRA_WINE_APP_STATE "${CMAKE_BINARY_DIR}/wine-app")
 set(BALLASTRA_WINE_APP_LANES 4)
 set(wine_app "${CMAKE_CURRENT_LIST_DIR}/wine-app.sh")
 
 add_test(NAME win32.app.display COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" display ${BALLASTRA_WINE_APP_LANES})
-add_test(NAME win32.app.prefix COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
+ballastra_wine_prefix(app.prefix "${BALLASTRA_WINE_APP_STATE}" "" "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
+add_custom_target(ballastra_wine_prefixes ALL DEPENDS ${BALLASTRA_WINE_PREFIX_STAMPS})
 add_test(NAME win32.app.stop COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" stop)
 set_tests_properties(win32.app.display PROPERTIES FIXTURES_SETUP wine_app_display TIMEOUT 30)
 set_tests_properties(win32.app.prefix PROPERTIES FIXTURES_SETUP wine_app_prefix TIMEOUT 300)

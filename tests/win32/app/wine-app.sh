@@ -88,7 +88,8 @@ run)
     shift 2
   fi
   display=":$(cat "$dir/display")"
-  wine=("${as_user[@]}" env DISPLAY="$display" HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all)
+  wine=("${as_user[@]}" env DISPLAY="$display" HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all
+        WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winebus.sys,wineusb.sys=")
   # The desktop first, on its own and held open until the lane stops: a program that starts while its
   # desktop is being made or closed can lose the race for the desktop's X window (BadWindow).
   if ! xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop"; then
@@ -102,7 +103,7 @@ run)
   chmod 777 "$bitmaps"
   trap 'rm -rf "$bitmaps"' EXIT
   status=0
-  "${wine[@]}" WINEDLLOVERRIDES="mscoree,mshtml=" BALLASTRA_SCREENSHOTS="Z:${bitmaps//\//\\}" \
+  "${wine[@]}" BALLASTRA_SCREENSHOTS="Z:${bitmaps//\//\\}" \
     "$wine_dir/wine64" "$@" || status=$?
   if [ -n "$shots" ]; then
     mkdir -p "$shots"
