@@ -10,6 +10,8 @@
 
 #include "ballastra/profile/FileStore.h"
 
+#include "ballastra/profile/Utf16.h"
+
 #include <windows.h>
 
 #include <aclapi.h>
@@ -83,17 +85,6 @@ bool WhileBusy(std::chrono::milliseconds wait, std::initializer_list<DWORD> busy
         ::Sleep(pause);
         ::SetLastError(error);
     }
-}
-
-// Paths arrive as UTF-8; the wide functions take them whatever the system's code page.
-std::wstring Wide(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
 }
 
 // The folder part of a path with its final separator, or "" for the working folder.
@@ -368,12 +359,7 @@ std::string FindPath(std::string_view name)
     if (search == INVALID_HANDLE_VALUE)
         return path;
     ::FindClose(search);
-    const std::wstring& spelling = found.cFileName;
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, spelling.c_str(), static_cast<int>(spelling.size()), nullptr,
-                                             0, nullptr, nullptr);
-    std::string entry(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, spelling.c_str(), static_cast<int>(spelling.size()), entry.data(), length,
-                          nullptr, nullptr);
+    const std::string entry = Narrow(found.cFileName);
     const std::size_t slash = path.find_last_of("\\/");
     return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + entry;
 }

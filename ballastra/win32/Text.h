@@ -5,12 +5,13 @@
 #include <windows.h>
 
 #include <string>
-#include <string_view>
+
+#include "ballastra/profile/Utf16.h"
 
 namespace win32 {
 
-std::wstring Wide(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
+using profile::Narrow;
+using profile::Wide;
 
 // A window's text.
 std::wstring WindowText(HWND window);

@@ -13,6 +13,7 @@
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
+#include "tests/ballastra/SampleFolder.h"
 
 namespace {
 
@@ -91,24 +92,8 @@ QStringList Sorted(QStringList buttons)
 
 Files SampleFolder()
 {
-    return {
-        {QStringLiteral("Aircraft.cfg"), "[WEIGHT_AND_BALANCE]\r\n"
-                                         "max_gross_weight = 73000\r\n"
-                                         "empty_weight = 43308\r\n"
-                                         "Fuel_Capacity = 18250\r\n"
-                                         "station_load.0 = 0,0.000000,0.000000,0.000000\r\n"
-                                         "\r\n"
-                                         "[fuel]    // tanks\r\n"
-                                         "LeftMain = 0.000000,-16.666667,0.000000,760,0.000000\r\n"
-                                         "RightMain = 0.000000,16.666667,0.000000,760,0.000000\r\n"
-                                         "fuel_type = 1\r\n"},
-        {QStringLiteral("Ballastra.cfg"), "[tool_settings]\r\n"
-                                          "start_screen_delay=1\r\n"
-                                          "[settings]\r\n"
-                                          "passengers=43\r\n"
-                                          "Fuel_Weight=18250\r\n"
-                                          "max_passengers=86\r\n"},
-    };
+    return {{QStringLiteral("Aircraft.cfg"), sample::kAircraftFile},
+            {QStringLiteral("Ballastra.cfg"), sample::kOwnFile}};
 }
 
 Program::Program(const Files& files)

@@ -18,21 +18,10 @@
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/controls/Timer.h"
+#include "tests/ballastra/SampleFolder.h"
 #include "tests/ballastra/forms/Program.h"
 
 namespace {
-
-// The entry lines the program writes into an aircraft file for a passenger count and a fuel weight.
-QByteArrayList ExpectedAircraftLines(const QByteArray& stationLoad, const QByteArray& tankQuantity)
-{
-    return {
-        "station_load.0 = " + stationLoad + ",0.000000,0.000000,0.000000",
-        "LeftMain = 0.000000,-16.666667,0.000000," + tankQuantity + ",0.000000",
-        "RightMain = 0.000000,16.666667,0.000000," + tankQuantity + ",0.000000",
-        "LEFTAUX=0.000000,-29.166667,0.000000," + tankQuantity + ",0.000000",
-        "RIGHTAUX=0.000000,29.166667,0.000000," + tankQuantity + ",0.000000",
-    };
-}
 
 QByteArrayList Lines(const QByteArray& bytes)
 {
@@ -101,8 +90,9 @@ void Saving::yesWritesBothFiles()
              "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\nmax_passengers=86\r\npassengers="
                  + QByteArray::number(passengers) + "\r\nFuel_Weight=" + QByteArray::number(fuel) + "\r\n");
     const QByteArrayList lines = Lines(program.Read(QStringLiteral("Aircraft.cfg")));
-    for (const QByteArray& expected : ExpectedAircraftLines(stationLoad, tankQuantity))
-        QVERIFY2(lines.contains(expected), expected.constData());
+    for (const std::string& expected :
+         sample::ExpectedAircraftLines(stationLoad.toStdString(), tankQuantity.toStdString()))
+        QVERIFY2(lines.contains(QByteArray::fromStdString(expected)), expected.c_str());
 }
 
 void Saving::noOrCancelWritesNothing_data()

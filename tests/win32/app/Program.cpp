@@ -9,6 +9,7 @@
 #include "ballastra/win32/StartScreen.h"
 #include "ballastra/win32/Text.h"
 #include "ballastra/win32/WeightS.h"
+#include "tests/ballastra/SampleFolder.h"
 
 #include <algorithm>
 #include <deque>
@@ -335,24 +336,7 @@ std::string TextOf(HWND window)
 
 Files SampleFolder()
 {
-    return {
-        {"Aircraft.cfg", "[WEIGHT_AND_BALANCE]\r\n"
-                         "max_gross_weight = 73000\r\n"
-                         "empty_weight = 43308\r\n"
-                         "Fuel_Capacity = 18250\r\n"
-                         "station_load.0 = 0,0.000000,0.000000,0.000000\r\n"
-                         "\r\n"
-                         "[fuel]    // tanks\r\n"
-                         "LeftMain = 0.000000,-16.666667,0.000000,760,0.000000\r\n"
-                         "RightMain = 0.000000,16.666667,0.000000,760,0.000000\r\n"
-                         "fuel_type = 1\r\n"},
-        {"Ballastra.cfg", "[tool_settings]\r\n"
-                          "start_screen_delay=1\r\n"
-                          "[settings]\r\n"
-                          "passengers=43\r\n"
-                          "Fuel_Weight=18250\r\n"
-                          "max_passengers=86\r\n"},
-    };
+    return {{"Aircraft.cfg", sample::kAircraftFile}, {"Ballastra.cfg", sample::kOwnFile}};
 }
 
 Program::Program(const Files& files)

@@ -8,6 +8,7 @@
 #include "ballastra/win32/StartScreen.h"
 #include "ballastra/win32/Text.h"
 #include "ballastra/win32/WeightS.h"
+#include "tests/ballastra/SampleFolder.h"
 #include "tests/win32/app/Program.h"
 
 #include <algorithm>
@@ -39,18 +40,6 @@ std::string Trimmed(std::string text)
         text.pop_back();
     text.erase(0, text.find_first_not_of(" \t"));
     return text;
-}
-
-// The entry lines the program writes into an aircraft file for a passenger count and a fuel weight.
-std::vector<std::string> ExpectedAircraftLines(const std::string& stationLoad, const std::string& tankQuantity)
-{
-    return {
-        "station_load.0 = " + stationLoad + ",0.000000,0.000000,0.000000",
-        "LeftMain = 0.000000,-16.666667,0.000000," + tankQuantity + ",0.000000",
-        "RightMain = 0.000000,16.666667,0.000000," + tankQuantity + ",0.000000",
-        "LEFTAUX=0.000000,-29.166667,0.000000," + tankQuantity + ",0.000000",
-        "RIGHTAUX=0.000000,29.166667,0.000000," + tankQuantity + ",0.000000",
-    };
 }
 
 // The names of the files in the working folder (the aircraft's folder), sorted.
@@ -114,7 +103,7 @@ TEST(Saving, YesWritesBothFiles)
                                                      + "\r\nFuel_Weight=" + std::to_string(c.fuel) + "\r\n");
         std::vector<std::string> lines = Split(program.Read("Aircraft.cfg"), '\n');
         std::transform(lines.begin(), lines.end(), lines.begin(), Trimmed);
-        for (const std::string& expected : ExpectedAircraftLines(c.stationLoad, c.tankQuantity))
+        for (const std::string& expected : sample::ExpectedAircraftLines(c.stationLoad, c.tankQuantity))
             EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     }
 }
