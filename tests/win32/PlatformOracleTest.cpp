@@ -447,18 +447,31 @@ std::vector<Lookup> LookupsIn(std::string_view text)
     return {lookups.begin(), lookups.end()};
 }
 
-// The real files, read; then each as the aircraft file, saved through the program's own writing.
-class PlatformOracleRealFile : public ::testing::TestWithParam<std::filesystem::path> {};
+// The real files, read; then each as the aircraft file, saved through the program's own writing. Each file
+// in parts that take every fourth of its lookups, so that a large file's spread over the test processes
+// (the platform's reader takes about a millisecond a lookup in a 58 KB file under Wine).
+constexpr int kRealFileParts = 4;
+
+struct RealFilePart {
+    std::filesystem::path file;  // none: there are no real files
+    int part = 0;
+};
+
+class PlatformOracleRealFile : public ::testing::TestWithParam<RealFilePart> {};
 
 TEST_P(PlatformOracleRealFile, ReadAndSaved)
 {
-    if (GetParam().empty())
+    if (GetParam().file.empty())
         GTEST_SKIP() << "no real aircraft files in " << FixtureFolder() << " (the shared fixtures beside the project)";
     Tally tally;
     ScratchFolder folder;
     PlatformFiles files;
-    const std::string text = ReadBytes(GetParam().string());
-    const auto read = Compare(text, LookupsIn(WindowsForm(text)), files, tally);
+    const std::string text = ReadBytes(GetParam().file.string());
+    const std::vector<Lookup> lookups = LookupsIn(WindowsForm(text));
+    std::vector<Lookup> part;
+    for (std::size_t n = static_cast<std::size_t>(GetParam().part); n < lookups.size(); n += kRealFileParts)
+        part.push_back(lookups[n]);
+    const auto read = Compare(text, part, files, tally);
     WriteBytes("Aircraft.cfg", WindowsForm(text));
     const core::WritePlan saves = ProgramSaves();
     core::WriteEntries(saves);
@@ -469,20 +482,23 @@ TEST_P(PlatformOracleRealFile, ReadAndSaved)
     tally.Record(*this);
 }
 
-// One test per real file, or one that says there are none.
-std::vector<std::filesystem::path> FixturesOrNone()
+// The parts of every real file, or one that says there are none.
+std::vector<RealFilePart> RealFilePartsOrNone()
 {
-    std::vector<std::filesystem::path> fixtures = Fixtures();
-    if (fixtures.empty())
-        fixtures.emplace_back();
-    return fixtures;
+    std::vector<RealFilePart> parts;
+    for (const std::filesystem::path& file : Fixtures())
+        for (int part = 0; part < kRealFileParts; ++part)
+            parts.push_back({file, part});
+    if (parts.empty())
+        parts.emplace_back();
+    return parts;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PlatformOracleRealFile, ::testing::ValuesIn(FixturesOrNone()),
-                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
-                             std::string name = info.param.stem().string();
+INSTANTIATE_TEST_SUITE_P(Files, PlatformOracleRealFile, ::testing::ValuesIn(RealFilePartsOrNone()),
+                         [](const ::testing::TestParamInfo<RealFilePart>& info) {
+                             std::string name = info.param.file.stem().string();
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name.empty() ? std::string("none") : name;
+                             return name.empty() ? std::string("none") : name + "_" + std::to_string(info.param.part);
                          });
 
 // Generated texts in batches, each from a seed of its own: the program's lookups read, then the text saved.

@@ -4,10 +4,12 @@
 find_program(BALLASTRA_WINE64 wine64 HINTS /usr/lib/wine REQUIRED)
 find_program(BALLASTRA_WINESERVER wineserver HINTS /usr/lib/wine REQUIRED)
 set(BALLASTRA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
-# No Mono or Gecko: nothing to download, nothing our programs use. Nor menu entries, USB or HID drivers:
-# less work at every start of a wineserver.
+# No Mono or Gecko: nothing to download, nothing our programs use. Nor menu entries, nor Wine's services
+# (device drivers, plug and play, RPC), which none of our programs uses either: starting them was most of
+# the work at every start of a wineserver (1.2 CPU seconds, now 0.3).
+set(BALLASTRA_WINE_DLL_OVERRIDES "mscoree,mshtml,winemenubuilder.exe,services.exe=")
 set(BALLASTRA_WINE_ENVIRONMENT "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all"
-  "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe,winebus.sys,wineusb.sys=")
+  "WINEDLLOVERRIDES=${BALLASTRA_WINE_DLL_OVERRIDES}")
 
 # ballastra_wine_prefix(<name> <folder> <environment> <command...>): the fixture test win32.<name> runs the
 # command that creates the prefixes in a folder (nothing when they are there), and so does the build, beside

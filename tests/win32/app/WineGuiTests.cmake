@@ -1,12 +1,13 @@
 # Runs the Windows program's GUI tests under Wine, as part of the main build's tests. The test programs run
-# in lanes side by side, each lane with its own Xvfb, Wine prefix and desktop (wine-app.sh), one program at a
-# time per lane; the build creates the prefixes (as does the fixture win32.app.prefix when they are gone),
-# fixtures start the displays (win32.app.display) and end it all (win32.app.stop).
+# in lanes side by side, each lane with its own Wine prefix and desktop (wine-app.sh), one program at a time
+# per lane: lane 0 on an Xvfb display, the others on Wine's null display driver. The build creates the
+# prefixes (as does the fixture win32.app.prefix when they are gone), fixtures start the display
+# (win32.app.display) and end it all (win32.app.stop).
 set(BALLASTRA_WINE_APP_STATE "${CMAKE_BINARY_DIR}/wine-app")
-set(BALLASTRA_WINE_APP_LANES 4)
+set(BALLASTRA_WINE_APP_LANES 6)
 set(wine_app "${CMAKE_CURRENT_LIST_DIR}/wine-app.sh")
 
-add_test(NAME win32.app.display COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" display ${BALLASTRA_WINE_APP_LANES})
+add_test(NAME win32.app.display COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" display)
 ballastra_wine_prefix(app.prefix "${BALLASTRA_WINE_APP_STATE}" "" "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
 add_custom_target(ballastra_wine_prefixes ALL DEPENDS ${BALLASTRA_WINE_PREFIX_STAMPS})
 add_test(NAME win32.app.stop COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" stop)
@@ -22,23 +23,31 @@ function(ballastra_wine_gui_test name)
   if(gui_SCREENSHOTS)
     set(shots --shots "${gui_SCREENSHOTS}")
   endif()
-  set(environment)
+  set(fixtures wine_app_prefix)
+  if(gui_LANE EQUAL 0)
+    list(APPEND fixtures wine_app_display)
+  endif()
+  set(environment "WINEDLLOVERRIDES=${BALLASTRA_WINE_DLL_OVERRIDES}")
   if(DEFINED gui_PART)
-    set(environment "GTEST_TOTAL_SHARDS=${gui_OF};GTEST_SHARD_INDEX=${gui_PART}")
+    list(APPEND environment "GTEST_TOTAL_SHARDS=${gui_OF}" "GTEST_SHARD_INDEX=${gui_PART}")
   endif()
   add_test(NAME win32.app.${name}
     COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" run ${gui_LANE} ${shots}
             "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_app_tests.exe" "--gtest_filter=${gui_FILTER}")
-  set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED "wine_app_display;wine_app_prefix"
+  set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}"
                        RESOURCE_LOCK wine_app_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}")
 endfunction()
 
-# About the same time in every lane.
-ballastra_wine_gui_test(MainWindow LANE 0 FILTER "MainWindow.*")
-ballastra_wine_gui_test(AboutWindow LANE 0 FILTER "AboutWindow.*")
-ballastra_wine_gui_test(Saving LANE 1 FILTER "Saving.*")
-ballastra_wine_gui_test(DpiAndLayout LANE 1 FILTER "Dpi.*:Layout.*")
-ballastra_wine_gui_test(WeightSettings LANE 2 FILTER "WeightSettings.*")
-ballastra_wine_gui_test(Screenshots LANE 2 FILTER "Screenshots.*" SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")
-ballastra_wine_gui_test(Controls LANE 3 FILTER "Controls.*")
+# About the same time in every lane. Lane 0 has the X display: screen captures, and a screen large enough
+# for the windows at twice the designed scale (the null driver's is 1024 x 768).
+ballastra_wine_gui_test(Dpi LANE 0 FILTER "Dpi.*")
+ballastra_wine_gui_test(Screenshots LANE 0 FILTER "Screenshots.*" SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")
+ballastra_wine_gui_test(MainWindow.0 LANE 1 FILTER "MainWindow.*" PART 0 OF 2)
+ballastra_wine_gui_test(AboutWindow LANE 1 FILTER "AboutWindow.*")
+ballastra_wine_gui_test(MainWindow.1 LANE 2 FILTER "MainWindow.*" PART 1 OF 2)
+ballastra_wine_gui_test(Layout LANE 2 FILTER "Layout.*")
+ballastra_wine_gui_test(Saving.0 LANE 3 FILTER "Saving.*" PART 0 OF 2)
 ballastra_wine_gui_test(StartUp LANE 3 FILTER "StartUp.*")
+ballastra_wine_gui_test(Saving.1 LANE 4 FILTER "Saving.*" PART 1 OF 2)
+ballastra_wine_gui_test(Controls LANE 4 FILTER "Controls.*")
+ballastra_wine_gui_test(WeightSettings LANE 5 FILTER "WeightSettings.*")

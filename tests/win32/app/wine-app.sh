@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Runs the Windows program's GUI tests under Wine. The tests run in lanes that go side by side: each lane
-# has a virtual display (Xvfb, on a free display number) and a Wine prefix with a virtual desktop of its
-# own, so its wineserver and desktop serve only its own test programs, one at a time. Wine runs as the
-# unprivileged user nobody when started as root, because only then does it enforce the read-only attribute.
+# Runs the Windows program's GUI tests under Wine. The tests run in lanes that go side by side, each lane
+# with a Wine prefix of its own, so its wineserver and desktop serve only its own test programs, one at a
+# time. Lane 0 draws on a virtual X display (Xvfb, on a free display number) with a Wine virtual desktop:
+# screen captures and a screen larger than 1024 x 768 need it. The other lanes use Wine's null display
+# driver: real windows, messages, focus and painting into the program's own bitmaps, without X, at a
+# fraction of the CPU. Wine runs as the unprivileged user nobody when started as root, because only then
+# does it enforce the read-only attribute.
 #
-#   wine-app.sh STATE display LANES        start one Xvfb per lane
+#   wine-app.sh STATE display              start the Xvfb of lane 0
 #   wine-app.sh STATE prefix LANES         create the Wine prefix of each lane once (the first with wineboot,
 #                                          the others as copies of it that share its system DLLs)
 #   wine-app.sh STATE run LANE [--shots DIR] PROGRAM [ARGS...]
-#                                          run a Windows program in a lane (its Wine desktop first, held
-#                                          open by keep_desktop.exe beside PROGRAM, when it is not up yet);
-#                                          with --shots, the bitmaps it writes to %BALLASTRA_SCREENSHOTS%
-#                                          become DIR/*.png
+#                                          run a Windows program in a lane (in lane 0 its Wine desktop
+#                                          first, held open by keep_desktop.exe beside PROGRAM, when it is
+#                                          not up yet); with --shots, the bitmaps it writes to
+#                                          %BALLASTRA_SCREENSHOTS% become DIR/*.png
 #   wine-app.sh STATE stop                 end Wine and Xvfb in every lane
+#
+# The programs run with the caller's WINEDLLOVERRIDES.
 set -euo pipefail
 state="$1"
 command="$2"
@@ -33,23 +38,19 @@ end_wine() {
 
 case "$command" in
 display)
-  for ((lane = 0; lane < $1; lane++)); do
-    dir="$state/lane$lane"
-    mkdir -p "$dir"
-    end_wine "$dir"
-    rm -f "$dir/display"
-    # Detached, so that the test that starts it can end; the display number arrives once it is ready.
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" </dev/null >/dev/null 2>&1 &
-    echo $! >"$dir/xvfb.pid"
+  dir="$state/lane0"
+  mkdir -p "$dir"
+  end_wine "$dir"
+  rm -f "$dir/display"
+  # Detached, so that the test that starts it can end; the display number arrives once it is ready.
+  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" </dev/null >/dev/null 2>&1 &
+  echo $! >"$dir/xvfb.pid"
+  for _ in $(seq 100); do
+    [ -s "$dir/display" ] && exit 0
+    sleep 0.05
   done
-  for ((lane = 0; lane < $1; lane++)); do
-    for _ in $(seq 100); do
-      [ -s "$state/lane$lane/display" ] && continue 2
-      sleep 0.05
-    done
-    echo "Xvfb did not start" >&2
-    exit 1
-  done
+  echo "Xvfb did not start" >&2
+  exit 1
   ;;
 prefix)
   first="$state/lane0"
@@ -67,37 +68,70 @@ prefix)
     "${wine[@]}" "$wine_dir/wineserver" -w
     [ -f "$first/prefix/system.reg" ]
   fi
-  for ((lane = 1; lane < $1; lane++)); do
+  # copy_prefix FROM TO: Wine writes the registry files in place, so each lane has its own; the system
+  # DLLs (most of the prefix) are only read, so the lanes share them as hard links.
+  copy_prefix() {
+    rm -rf "$2/prefix" "$2/home"
+    mkdir -p "$2/prefix"
+    tar -C "$1/prefix" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$2/prefix" -xpf -
+    cp -al "$1/prefix/drive_c/windows/system32" "$2/prefix/drive_c/windows/"
+    cp -a "$1/home" "$2/home"
+  }
+  # Lane 1 is lane 0 on the null display driver; the other lanes are copies of lane 1.
+  null="$state/lane1"
+  on_null() { grep -qs '"Graphics"="null"' "$1/prefix/user.reg"; }
+  if [ "$1" -gt 1 ] && ! on_null "$null"; then
+    copy_prefix "$first" "$null.new"
+    drivers="$null.new/home/null.reg"
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Graphics"="null"\n' >"$drivers"
+    chmod 644 "$drivers"
+    wine=("${as_user[@]}" env -u DISPLAY HOME="$null.new/home" WINEPREFIX="$null.new/prefix" WINEDEBUG=-all)
+    "${wine[@]}" WINEDLLOVERRIDES="mscoree,mshtml=" "$wine_dir/wine64" regedit /S "Z:${drivers//\//\\}"
+    "${wine[@]}" "$wine_dir/wineserver" -w
+    on_null "$null.new"
+    rm -rf "$null"
+    mv "$null.new" "$null"
+  fi
+  for ((lane = 2; lane < $1; lane++)); do
     dir="$state/lane$lane"
-    [ -f "$dir/prefix/system.reg" ] && continue
-    rm -rf "$dir/prefix" "$dir/home"
-    mkdir -p "$dir/prefix"
-    # Wine writes the registry files in place, so each lane has its own; the system DLLs (most of the
-    # prefix) are only read, so the lanes share them as hard links.
-    tar -C "$first/prefix" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$dir/prefix" -xpf -
-    cp -al "$first/prefix/drive_c/windows/system32" "$dir/prefix/drive_c/windows/"
-    cp -a "$first/home" "$dir/home"
+    on_null "$dir" || copy_prefix "$null" "$dir"
   done
   ;;
 run)
-  dir="$state/lane$1"
+  lane="$1"
+  dir="$state/lane$lane"
   shift
   shots=""
   if [ "${1:-}" = "--shots" ]; then
     shots="$2"
     shift 2
   fi
-  display=":$(cat "$dir/display")"
-  wine=("${as_user[@]}" env DISPLAY="$display" HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all
-        WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winebus.sys,wineusb.sys=")
-  # The desktop first, on its own and held open until the lane stops: a program that starts while its
-  # desktop is being made or closed can lose the race for the desktop's X window (BadWindow).
-  if ! xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop"; then
+  # The program and its wineserver on one processor: every call into the server then wakes it where the
+  # caller runs, which under Wine's thousands of server calls per window test saves about a fifth of the
+  # CPU time (a wake-up on another processor is dear in a virtual machine).
+  pin=(taskset -c $((lane % $(nproc))))
+  "${pin[@]}" true 2>/dev/null || pin=()
+  environment=(HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all
+               WINEDLLOVERRIDES="$WINEDLLOVERRIDES")
+  if [ "$lane" -eq 0 ]; then
+    display=":$(cat "$dir/display")"
+    wine=("${pin[@]}" "${as_user[@]}" env DISPLAY="$display" "${environment[@]}")
+  else
+    wine=("${pin[@]}" "${as_user[@]}" env -u DISPLAY "${environment[@]}")
+  fi
+  # The lane's Wine first, held up until the lane stops by a program that only waits: otherwise Wine ends
+  # its desktop and system processes after each test program and starts them again for the next (a
+  # second each). On the display, the desktop must also be up before the program starts: a program that
+  # starts while its desktop is being made or closed can lose the race for the desktop's X window.
+  if ! kill -0 "$(cat "$dir/keeper.pid" 2>/dev/null)" 2>/dev/null; then
     setsid "${wine[@]}" "$wine_dir/wine64" "$(dirname "$1")/keep_desktop.exe" </dev/null >/dev/null 2>&1 &
-    for _ in $(seq 600); do
-      xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
-      sleep 0.05
-    done
+    echo $! >"$dir/keeper.pid"
+    if [ "$lane" -eq 0 ]; then
+      for _ in $(seq 600); do
+        xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
+        sleep 0.05
+      done
+    fi
   fi
   bitmaps="$(mktemp -d "${TMPDIR:-/tmp}/ballastra-shots.XXXXXX")"
   chmod 777 "$bitmaps"
@@ -123,6 +157,7 @@ stop)
         kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
         rm -f "$dir/xvfb.pid" "$dir/display"
       fi
+      rm -f "$dir/keeper.pid"
     ) &
   done
   wait
