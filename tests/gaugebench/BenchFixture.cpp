@@ -41,14 +41,9 @@ Finished RunGaugebench(const QStringList& args)
 
 std::vector<Finished> RunGaugebenchAll(const std::vector<QStringList>& runs)
 {
-    std::vector<std::unique_ptr<QProcess>> processes;
-    for (const QStringList& args : runs) {
-        processes.push_back(std::make_unique<QProcess>());
-        processes.back()->start(GAUGEBENCH, args);
-    }
     std::vector<Finished> finished;
-    for (const auto& process : processes)
-        finished.push_back(Wait(*process));
+    for (const QStringList& args : runs)
+        finished.push_back(RunGaugebench(args));
     return finished;
 }
 

@@ -26,7 +26,8 @@ struct Finished {
 // Runs `program` with `args` to its end.
 Finished RunProgram(const QString& program, const QStringList& args);
 Finished RunGaugebench(const QStringList& args);
-// Runs gaugebench once for each list of arguments, all at the same time; the results in order.
+// Runs gaugebench once for each list of arguments, one after the other (side by side, the processes'
+// start-up costs three to four times the CPU on a loaded machine); the results in order.
 std::vector<Finished> RunGaugebenchAll(const std::vector<QStringList>& runs);
 
 // The first gauge of a module, started, with the host that runs it.

@@ -41,6 +41,10 @@ display)
   dir="$state/lane0"
   mkdir -p "$dir"
   end_wine "$dir"
+  # An Xvfb left by a run that did not stop.
+  if [ -f "$dir/xvfb.pid" ]; then
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+  fi
   rm -f "$dir/display"
   # Detached, so that the test that starts it can end; the display number arrives once it is ready.
   setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" </dev/null >/dev/null 2>&1 &
