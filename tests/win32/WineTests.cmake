@@ -30,11 +30,16 @@ ballastra_wine_prefix(prefix "${BALLASTRA_WINE_PREFIX}" "${BALLASTRA_WINE_ENVIRO
 set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
                      ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
 
+# The Windows tests are the run's longest, and the GUI tests' lanes its longest chains: CTest starts them
+# first, before the estimates of an earlier run exist too.
+set(BALLASTRA_WINE_TEST_COST 50)
+set(BALLASTRA_WINE_GUI_TEST_COST 100)
+
 # ballastra_wine_test(<name> <Windows program> [args...]): runs the program under Wine as the test win32.<name>.
 function(ballastra_wine_test name program)
   add_test(NAME win32.${name} COMMAND "${BALLASTRA_WINE64}" "${program}" ${ARGN})
   set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED wine_prefix
-                       ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
+                       ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" COST ${BALLASTRA_WINE_TEST_COST})
 endfunction()
 
 set(win32_tests "${BALLASTRA_WIN32_BINARY_DIR}/tests")
@@ -77,4 +82,4 @@ target_link_libraries(win32_unprivileged_tests PRIVATE ballastra_test_files GTes
 add_dependencies(win32_unprivileged_tests ballastra_win32)
 add_test(NAME win32.unprivileged COMMAND win32_unprivileged_tests)
 set_tests_properties(win32.unprivileged PROPERTIES FIXTURES_REQUIRED wine_prefix_nobody
-                     ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}")
+                     ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}" COST ${BALLASTRA_WINE_TEST_COST})

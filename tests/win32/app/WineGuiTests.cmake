@@ -35,7 +35,8 @@ function(ballastra_wine_gui_test name)
     COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" run ${gui_LANE} ${shots}
             "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_app_tests.exe" "--gtest_filter=${gui_FILTER}")
   set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}"
-                       RESOURCE_LOCK wine_app_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}")
+                       RESOURCE_LOCK wine_app_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}"
+                       COST ${BALLASTRA_WINE_GUI_TEST_COST})
 endfunction()
 
 # About the same time in every lane. Lane 0 has the X display: screen captures, and a screen large enough

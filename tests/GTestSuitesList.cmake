@@ -1,0 +1,20 @@
+# Writes LIST_FILE: a CTest test for each test suite that PROGRAM lists (see GTestSuites.cmake).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} "${PROGRAM}" --gtest_list_tests
+                WORKING_DIRECTORY "${WORKING_DIRECTORY}" OUTPUT_VARIABLE listed RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed: ${failed}")
+endif()
+# A suite's line starts in the first column ("Suite." or "Values/Suite.  # TypeParam = ..."); its tests
+# are indented below it.
+string(REPLACE "\n" ";" lines "${listed}")
+set(tests "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #][^ ]*)\\.")
+    set(suite "${CMAKE_MATCH_1}")
+    string(APPEND tests
+      "add_test([==[${PREFIX}${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+      " ENVIRONMENT [==[${ENVIRONMENT}]==] SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests\\.]==])\n")
+  endif()
+endforeach()
+file(WRITE "${LIST_FILE}" "${tests}")
