@@ -39,16 +39,14 @@ function(ballastra_wine_gui_test name)
                        COST ${BALLASTRA_WINE_GUI_TEST_COST})
 endfunction()
 
-# About the same time in every lane. Lane 0 has the X display: screen captures, and a screen large enough
-# for the windows at twice the designed scale (the null driver's is 1024 x 768).
-ballastra_wine_gui_test(Dpi LANE 0 FILTER "Dpi.*")
-ballastra_wine_gui_test(Screenshots LANE 0 FILTER "Screenshots.*" SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")
-ballastra_wine_gui_test(MainWindow.0 LANE 1 FILTER "MainWindow.*" PART 0 OF 2)
-ballastra_wine_gui_test(AboutWindow LANE 1 FILTER "AboutWindow.*")
-ballastra_wine_gui_test(MainWindow.1 LANE 2 FILTER "MainWindow.*" PART 1 OF 2)
-ballastra_wine_gui_test(Layout LANE 2 FILTER "Layout.*")
-ballastra_wine_gui_test(Saving.0 LANE 3 FILTER "Saving.*" PART 0 OF 2)
-ballastra_wine_gui_test(StartUp LANE 3 FILTER "StartUp.*")
-ballastra_wine_gui_test(Saving.1 LANE 4 FILTER "Saving.*" PART 1 OF 2)
-ballastra_wine_gui_test(Controls LANE 4 FILTER "Controls.*")
-ballastra_wine_gui_test(WeightSettings LANE 5 FILTER "WeightSettings.*")
+# Lane 0 has the X display: screen captures, and a screen large enough for the windows at twice the
+# designed scale (the null driver's is 1024 x 768). The other tests share the other lanes, one program
+# each, in parts of about the same length.
+ballastra_wine_gui_test(DpiAndScreenshots LANE 0 FILTER "Dpi.*:Screenshots.*"
+                        SCREENSHOTS "${CMAKE_BINARY_DIR}/screenshots/windows")
+math(EXPR parts "${BALLASTRA_WINE_APP_LANES} - 1")
+math(EXPR last "${parts} - 1")
+foreach(part RANGE ${last})
+  math(EXPR lane "${part} + 1")
+  ballastra_wine_gui_test(Windows.${part} LANE ${lane} FILTER "-Dpi.*:Screenshots.*" PART ${part} OF ${parts})
+endforeach()

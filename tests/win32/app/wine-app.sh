@@ -123,19 +123,15 @@ run)
   else
     wine=("${pin[@]}" "${as_user[@]}" env -u DISPLAY "${environment[@]}")
   fi
-  # The lane's Wine first, held up until the lane stops by a program that only waits: otherwise Wine ends
-  # its desktop and system processes after each test program and starts them again for the next (a
-  # second each). On the display, the desktop must also be up before the program starts: a program that
+  # On the display, the desktop first, on its own and held open until the lane stops: a program that
   # starts while its desktop is being made or closed can lose the race for the desktop's X window.
-  if ! kill -0 "$(cat "$dir/keeper.pid" 2>/dev/null)" 2>/dev/null; then
+  if [ "$lane" -eq 0 ] && ! kill -0 "$(cat "$dir/keeper.pid" 2>/dev/null)" 2>/dev/null; then
     setsid "${wine[@]}" "$wine_dir/wine64" "$(dirname "$1")/keep_desktop.exe" </dev/null >/dev/null 2>&1 &
     echo $! >"$dir/keeper.pid"
-    if [ "$lane" -eq 0 ]; then
-      for _ in $(seq 600); do
-        xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
-        sleep 0.05
-      done
-    fi
+    for _ in $(seq 600); do
+      xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
+      sleep 0.05
+    done
   fi
   bitmaps="$(mktemp -d "${TMPDIR:-/tmp}/ballastra-shots.XXXXXX")"
   chmod 777 "$bitmaps"
