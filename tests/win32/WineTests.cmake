@@ -59,6 +59,8 @@ foreach(index RANGE ${last})
   ballastra_wine_test(profile_oracle.${index} "${win32_tests}/ballastra_profile_oracle.exe")
   set_property(TEST win32.profile_oracle.${index} APPEND PROPERTY ENVIRONMENT
                "GTEST_TOTAL_SHARDS=${oracle_processes}" "GTEST_SHARD_INDEX=${index}")
+  # The longest of the Windows programs without windows: started before the others.
+  set_property(TEST win32.profile_oracle.${index} PROPERTY COST ${BALLASTRA_WINE_GUI_TEST_COST})
 endforeach()
 
 # Refusals that the platform decides, under Wine run as the user "nobody" (when the tests run as root), with
