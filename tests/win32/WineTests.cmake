@@ -11,17 +11,23 @@ set(BALLASTRA_WINE_DLL_OVERRIDES "mscoree,mshtml,winemenubuilder.exe,services.ex
 set(BALLASTRA_WINE_ENVIRONMENT "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all"
   "WINEDLLOVERRIDES=${BALLASTRA_WINE_DLL_OVERRIDES}")
 
-# ballastra_wine_prefix(<name> <folder> <environment> <command...>): the fixture test win32.<name> runs the
-# command that creates the prefixes in a folder (nothing when they are there), and so does the build, beside
-# the compiling, when the folder has no stamp of it: the first test run after a build then waits for no
-# prefix (about 10 s each).
+# ballastra_wine_prefix_at_build(<name> <folder> <environment> <command...>): the build runs the command
+# that creates the prefixes in a folder (nothing when they are there), beside the compiling, when the folder
+# has no stamp of it: the first test run after a build then waits for no prefix (about 10 s each).
 set(BALLASTRA_WINE_PREFIX_STAMPS)
-function(ballastra_wine_prefix name folder environment)
-  add_test(NAME win32.${name} COMMAND ${ARGN})
+function(ballastra_wine_prefix_at_build name folder environment)
   set(stamp "${folder}/created.stamp")
   add_custom_command(OUTPUT "${stamp}" COMMAND ${CMAKE_COMMAND} -E env ${environment} ${ARGN}
                      COMMAND ${CMAKE_COMMAND} -E touch "${stamp}" COMMENT "Creating the Wine prefix ${name}" VERBATIM)
   set(BALLASTRA_WINE_PREFIX_STAMPS ${BALLASTRA_WINE_PREFIX_STAMPS} "${stamp}" PARENT_SCOPE)
+endfunction()
+
+# ballastra_wine_prefix(<name> <folder> <environment> <command...>): the same, and the fixture test
+# win32.<name> runs the command too, for a prefix gone since the build.
+function(ballastra_wine_prefix name folder environment)
+  add_test(NAME win32.${name} COMMAND ${ARGN})
+  ballastra_wine_prefix_at_build(${name} "${folder}" "${environment}" ${ARGN})
+  set(BALLASTRA_WINE_PREFIX_STAMPS ${BALLASTRA_WINE_PREFIX_STAMPS} PARENT_SCOPE)
 endfunction()
 
 ballastra_wine_prefix(prefix "${BALLASTRA_WINE_PREFIX}" "${BALLASTRA_WINE_ENVIRONMENT}"

@@ -1,19 +1,17 @@
 # Runs the Windows program's GUI tests under Wine, as part of the main build's tests. The test programs run
 # in lanes side by side, each lane with its own Wine prefix and desktop (wine-app.sh), one program at a time
 # per lane: lane 0 on an Xvfb display, the others on Wine's null display driver. The build creates the
-# prefixes (as does the fixture win32.app.prefix when they are gone), fixtures start the display
-# (win32.app.display) and end it all (win32.app.stop).
+# prefixes; a lane's first program makes what is missing of its lane (its prefix, in lane 0 the display),
+# so that the lanes start at once; a fixture ends it all (win32.app.stop).
 set(BALLASTRA_WINE_APP_STATE "${CMAKE_BINARY_DIR}/wine-app")
 set(BALLASTRA_WINE_APP_LANES 6)
 set(wine_app "${CMAKE_CURRENT_LIST_DIR}/wine-app.sh")
 
-add_test(NAME win32.app.display COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" display)
-ballastra_wine_prefix(app.prefix "${BALLASTRA_WINE_APP_STATE}" "" "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
+ballastra_wine_prefix_at_build(app.prefix "${BALLASTRA_WINE_APP_STATE}" ""
+  "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
 add_custom_target(ballastra_wine_prefixes ALL DEPENDS ${BALLASTRA_WINE_PREFIX_STAMPS})
 add_test(NAME win32.app.stop COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" stop)
-set_tests_properties(win32.app.display PROPERTIES FIXTURES_SETUP wine_app_display TIMEOUT 30)
-set_tests_properties(win32.app.prefix PROPERTIES FIXTURES_SETUP wine_app_prefix TIMEOUT 300)
-set_tests_properties(win32.app.stop PROPERTIES FIXTURES_CLEANUP "wine_app_display;wine_app_prefix")
+set_tests_properties(win32.app.stop PROPERTIES FIXTURES_CLEANUP wine_app)
 
 # ballastra_wine_gui_test(<name> LANE <lane> FILTER <gtest filter> [PART <i> OF <n>] [SCREENSHOTS <dir>]):
 # the test program's tests that the filter selects (the i-th of n parts of them) as win32.app.<name>.
@@ -23,10 +21,6 @@ function(ballastra_wine_gui_test name)
   if(gui_SCREENSHOTS)
     set(shots --shots "${gui_SCREENSHOTS}")
   endif()
-  set(fixtures wine_app_prefix)
-  if(gui_LANE EQUAL 0)
-    list(APPEND fixtures wine_app_display)
-  endif()
   set(environment "WINEDLLOVERRIDES=${BALLASTRA_WINE_DLL_OVERRIDES}")
   if(DEFINED gui_PART)
     list(APPEND environment "GTEST_TOTAL_SHARDS=${gui_OF}" "GTEST_SHARD_INDEX=${gui_PART}")
@@ -34,7 +28,7 @@ function(ballastra_wine_gui_test name)
   add_test(NAME win32.app.${name}
     COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" run ${gui_LANE} ${shots}
             "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_app_tests.exe" "--gtest_filter=${gui_FILTER}")
-  set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}"
+  set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED wine_app
                        RESOURCE_LOCK wine_app_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}"
                        COST ${BALLASTRA_WINE_GUI_TEST_COST})
 endfunction()

@@ -7,14 +7,14 @@
 # fraction of the CPU. Wine runs as the unprivileged user nobody when started as root, because only then
 # does it enforce the read-only attribute.
 #
-#   wine-app.sh STATE display              start the Xvfb of lane 0
 #   wine-app.sh STATE prefix LANES         create the Wine prefix of each lane once (the first with wineboot,
 #                                          the others as copies of it that share its system DLLs)
 #   wine-app.sh STATE run LANE [--shots DIR] PROGRAM [ARGS...]
-#                                          run a Windows program in a lane (in lane 0 its Wine desktop
-#                                          first, held open by keep_desktop.exe beside PROGRAM, when it is
-#                                          not up yet); with --shots, the bitmaps it writes to
-#                                          %BALLASTRA_SCREENSHOTS% become DIR/*.png
+#                                          run a Windows program in a lane: its prefix made first when it
+#                                          is missing, and in lane 0 the display and the Wine desktop, held
+#                                          open by keep_desktop.exe beside PROGRAM, when they are not up;
+#                                          with --shots, the bitmaps it writes to %BALLASTRA_SCREENSHOTS%
+#                                          become DIR/*.png
 #   wine-app.sh STATE stop                 end Wine and Xvfb in every lane
 #
 # The programs run with the caller's WINEDLLOVERRIDES.
@@ -36,75 +36,91 @@ end_wine() {
   fi
 }
 
-case "$command" in
-display)
-  dir="$state/lane0"
-  mkdir -p "$dir"
-  end_wine "$dir"
-  # An Xvfb left by a run that did not stop.
-  if [ -f "$dir/xvfb.pid" ]; then
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-  fi
-  rm -f "$dir/display"
-  # Detached, so that the test that starts it can end; the display number arrives once it is ready.
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" </dev/null >/dev/null 2>&1 &
-  echo $! >"$dir/xvfb.pid"
-  for _ in $(seq 100); do
-    [ -s "$dir/display" ] && exit 0
-    sleep 0.05
-  done
-  echo "Xvfb did not start" >&2
-  exit 1
-  ;;
-prefix)
-  first="$state/lane0"
+# copy_prefix FROM TO: Wine writes the registry files in place, so each lane has its own; the system DLLs
+# (most of the prefix) are only read, so the lanes share them as hard links.
+copy_prefix() {
+  rm -rf "$2/prefix" "$2/home"
+  mkdir -p "$2/prefix"
+  tar -C "$1/prefix" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$2/prefix" -xpf -
+  cp -al "$1/prefix/drive_c/windows/system32" "$2/prefix/drive_c/windows/"
+  cp -a "$1/home" "$2/home"
+}
+
+on_null() { grep -qs '"Graphics"="null"' "$1/prefix/user.reg"; }
+
+# make_prefix LANE: the prefix of a lane, when it is missing. Lane 0 is made by wineboot, with a virtual
+# desktop; lane 1 is lane 0 on the null display driver; the other lanes are copies of lane 1.
+make_prefix() {
+  local first="$state/lane0" null="$state/lane1" dir="$state/lane$1"
   if [ ! -f "$first/prefix/system.reg" ]; then
     rm -rf "$first/prefix" "$first/home"
     mkdir -p "$first/prefix" "$first/home"
     [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$first/prefix" "$first/home"
-    desktop="$first/home/desktop.reg"
+    local desktop="$first/home/desktop.reg"
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"="Default"\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"Default"="1280x1024"\n' >"$desktop"
     chmod 644 "$desktop"
     # A virtual desktop: without a window manager Wine waits on every window that hides or closes.
-    wine=("${as_user[@]}" env HOME="$first/home" WINEPREFIX="$first/prefix" WINEDEBUG=-all)
+    local wine=("${as_user[@]}" env HOME="$first/home" WINEPREFIX="$first/prefix" WINEDEBUG=-all)
     "${wine[@]}" WINEDLLOVERRIDES="mscoree,mshtml=" "$wine_dir/wine64" wineboot -i >/dev/null 2>&1
     "${wine[@]}" "$wine_dir/wine64" regedit /S "Z:${desktop//\//\\}"
     "${wine[@]}" "$wine_dir/wineserver" -w
     [ -f "$first/prefix/system.reg" ]
   fi
-  # copy_prefix FROM TO: Wine writes the registry files in place, so each lane has its own; the system
-  # DLLs (most of the prefix) are only read, so the lanes share them as hard links.
-  copy_prefix() {
-    rm -rf "$2/prefix" "$2/home"
-    mkdir -p "$2/prefix"
-    tar -C "$1/prefix" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$2/prefix" -xpf -
-    cp -al "$1/prefix/drive_c/windows/system32" "$2/prefix/drive_c/windows/"
-    cp -a "$1/home" "$2/home"
-  }
-  # Lane 1 is lane 0 on the null display driver; the other lanes are copies of lane 1.
-  null="$state/lane1"
-  on_null() { grep -qs '"Graphics"="null"' "$1/prefix/user.reg"; }
-  if [ "$1" -gt 1 ] && ! on_null "$null"; then
+  if [ "$1" -ge 1 ] && ! on_null "$null"; then
     copy_prefix "$first" "$null.new"
-    drivers="$null.new/home/null.reg"
+    local drivers="$null.new/home/null.reg"
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Graphics"="null"\n' >"$drivers"
     chmod 644 "$drivers"
-    wine=("${as_user[@]}" env -u DISPLAY HOME="$null.new/home" WINEPREFIX="$null.new/prefix" WINEDEBUG=-all)
+    local wine=("${as_user[@]}" env -u DISPLAY HOME="$null.new/home" WINEPREFIX="$null.new/prefix" WINEDEBUG=-all)
     "${wine[@]}" WINEDLLOVERRIDES="mscoree,mshtml=" "$wine_dir/wine64" regedit /S "Z:${drivers//\//\\}"
     "${wine[@]}" "$wine_dir/wineserver" -w
     on_null "$null.new"
     rm -rf "$null"
     mv "$null.new" "$null"
   fi
-  for ((lane = 2; lane < $1; lane++)); do
-    dir="$state/lane$lane"
-    on_null "$dir" || copy_prefix "$null" "$dir"
+  if [ "$1" -ge 2 ] && ! on_null "$dir"; then
+    copy_prefix "$null" "$dir"
+  fi
+}
+
+# start_display: the Xvfb of lane 0, when it is not running; its display number in lane0/display.
+start_display() {
+  local dir="$state/lane0"
+  if [ -s "$dir/display" ] && kill -0 "$(cat "$dir/xvfb.pid" 2>/dev/null)" 2>/dev/null; then
+    return
+  fi
+  end_wine "$dir"
+  rm -f "$dir/display"
+  # Detached, so that the test that starts it can end; the display number arrives once it is ready.
+  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" </dev/null >/dev/null 2>&1 &
+  echo $! >"$dir/xvfb.pid"
+  for _ in $(seq 100); do
+    [ -s "$dir/display" ] && return
+    sleep 0.05
+  done
+  echo "Xvfb did not start" >&2
+  return 1
+}
+
+case "$command" in
+prefix)
+  mkdir -p "$state"
+  for ((lane = 0; lane < $1; lane++)); do
+    make_prefix "$lane"
   done
   ;;
 run)
   lane="$1"
   dir="$state/lane$lane"
   shift
+  # Lanes start side by side; one at a time makes what is missing.
+  mkdir -p "$state"
+  exec 9>"$state/lanes.lock"
+  flock 9
+  make_prefix "$lane"
+  [ "$lane" -ne 0 ] || start_display
+  flock -u 9
+  exec 9>&-
   shots=""
   if [ "${1:-}" = "--shots" ]; then
     shots="$2"
@@ -163,7 +179,7 @@ stop)
   wait
   ;;
 *)
-  echo "usage: wine-app.sh STATE display|prefix|run|stop ..." >&2
+  echo "usage: wine-app.sh STATE prefix|run|stop ..." >&2
   exit 2
   ;;
 esac
