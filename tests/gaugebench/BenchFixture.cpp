@@ -2,7 +2,10 @@
 
 #include <QProcess>
 
+#include "gaugebench/Commands.h"
 #include "gaugebench/Drawing.h"
+
+#include <sstream>
 
 namespace gaugebench_test {
 
@@ -16,22 +19,13 @@ std::string RogueModule(const std::string& file)
     return std::string(ROGUE_MODULES) + "/" + file;
 }
 
-namespace {
-
-Finished Wait(QProcess& process)
-{
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
-}  // namespace
-
 Finished RunProgram(const QString& program, const QStringList& args)
 {
     QProcess process;
     process.start(program, args);
-    return Wait(process);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
 Finished RunGaugebench(const QStringList& args)
@@ -39,12 +33,15 @@ Finished RunGaugebench(const QStringList& args)
     return RunProgram(GAUGEBENCH, args);
 }
 
-std::vector<Finished> RunGaugebenchAll(const std::vector<QStringList>& runs)
+Finished RunCommandHere(const QStringList& args)
 {
-    std::vector<Finished> finished;
-    for (const QStringList& args : runs)
-        finished.push_back(RunGaugebench(args));
-    return finished;
+    std::vector<std::string> arguments;
+    for (const QString& arg : args)
+        arguments.push_back(arg.toStdString());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = gaugebench::RunCommand(arguments, out, err);
+    return {code, out.str(), err.str()};
 }
 
 StartedGauge::StartedGauge(const std::string& path)

@@ -26,9 +26,10 @@ struct Finished {
 // Runs `program` with `args` to its end.
 Finished RunProgram(const QString& program, const QStringList& args);
 Finished RunGaugebench(const QStringList& args);
-// Runs gaugebench once for each list of arguments, one after the other (side by side, the processes'
-// start-up costs three to four times the CPU on a loaded machine); the results in order.
-std::vector<Finished> RunGaugebenchAll(const std::vector<QStringList>& runs);
+// Runs gaugebench's `info` or `render` command with `args` in this process, as the program does: the
+// exit code it returns and what it prints. Tables of command lines run so; a process of its own each would
+// cost several times the command on a loaded machine.
+Finished RunCommandHere(const QStringList& args);
 
 // The first gauge of a module, started, with the host that runs it.
 struct StartedGauge {

@@ -56,16 +56,19 @@ TEST_F(CommandLine, RenderPrintsTheKeyEventsTheMouseActionsSend)
         {"flipbar.gau", {"--drag", "50,10"}, ""},   // a click area takes no drag
         {"hydpress.gau", {"--click", "151,151"}, ""},
     };
-    std::vector<QStringList> runs;
-    for (const Case& c : cases)
-        runs.push_back(QStringList{"render", QString::fromStdString(KitModule(c.module))} + c.actions
-                       + QStringList{"--png", dir.filePath(QString::number(runs.size()) + ".png")});
-    const std::vector<Finished> finished = RunGaugebenchAll(runs);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(runs[i].join(' ').toStdString());
-        EXPECT_EQ(finished[i].exit_code, kSuccess) << finished[i].err;
-        EXPECT_EQ(finished[i].out, cases[i].printed);
+    for (const Case& c : cases) {
+        const QStringList args = QStringList{"render", QString::fromStdString(KitModule(c.module))} + c.actions
+                                 + QStringList{"--png", Png()};
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Finished run = RunCommandHere(args);
+        EXPECT_EQ(run.exit_code, kSuccess) << run.err;
+        EXPECT_EQ(run.out, c.printed);
     }
+    // The program prints them as its command does.
+    const Finished program = RunGaugebench(QStringList{"render", QString::fromStdString(KitModule("levbank.gau"))}
+                                           + cases[1].actions + QStringList{"--png", Png()});
+    EXPECT_EQ(program.exit_code, kSuccess) << program.err;
+    EXPECT_EQ(program.out, cases[1].printed);
 }
 
 TEST_F(CommandLine, RenderWritesThePictureAtItsScale)
@@ -129,18 +132,23 @@ TEST_F(CommandLine, BadModulesAreReportedWithTheirExitCode)
         {"endless", QString::fromStdString(RogueModule("endless.gau")), kModuleFault,
          "the module ran more than 1000000 instructions in one call"},
     };
-    std::vector<QStringList> runs;
     for (const Case& c : cases) {
-        runs.push_back({"info", c.module});
-        runs.push_back({"render", c.module, "--png", Png()});
+        for (const QStringList& args : {QStringList{"info", c.module}, QStringList{"render", c.module, "--png", Png()}}) {
+            SCOPED_TRACE(std::string(c.name) + ": " + args.join(' ').toStdString());
+            const Finished run = RunCommandHere(args);
+            EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_FALSE(QFile::exists(Png()));
+        }
     }
-    const std::vector<Finished> finished = RunGaugebenchAll(runs);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i / 2];
-        SCOPED_TRACE(std::string(c.name) + ": " + runs[i].join(' ').toStdString());
-        EXPECT_EQ(finished[i].exit_code, c.exit_code) << finished[i].err;
-        EXPECT_NE(finished[i].err.find(c.message), std::string::npos) << finished[i].err;
-        EXPECT_EQ(finished[i].out, "");
+    // The program ends with its command's code and message: a module it cannot load, one that faults.
+    for (const Case* c : {&cases[2], &cases[7]}) {
+        SCOPED_TRACE(c->name);
+        const Finished program = RunGaugebench({"render", c->module, "--png", Png()});
+        EXPECT_EQ(program.exit_code, c->exit_code) << program.err;
+        EXPECT_NE(program.err.find(c->message), std::string::npos) << program.err;
+        EXPECT_EQ(program.out, "");
         EXPECT_FALSE(QFile::exists(Png()));
     }
 }
@@ -168,25 +176,25 @@ TEST_F(CommandLine, BadCommandLinesGetTheUsage)
         {{"info"}, kUsage, "info needs exactly one module"},
         {{"render", levbank, "--png", dir.filePath("no/such/folder/gauge.png")}, kCannotWrite, "cannot write"},
     };
-    std::vector<QStringList> runs;
-    for (const Case& c : cases)
-        runs.push_back(c.args);
-    const std::vector<Finished> finished = RunGaugebenchAll(runs);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(runs[i].join(' ').toStdString());
-        EXPECT_EQ(finished[i].exit_code, cases[i].exit_code);
-        EXPECT_NE(finished[i].err.find(cases[i].message), std::string::npos) << finished[i].err;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Finished run = RunCommandHere(c.args);
+        EXPECT_EQ(run.exit_code, c.exit_code);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+    // The program ends with its command's code and message.
+    const Finished program = RunGaugebench(cases[4].args);
+    EXPECT_EQ(program.exit_code, cases[4].exit_code);
+    EXPECT_NE(program.err.find(cases[4].message), std::string::npos) << program.err;
 }
 
 TEST_F(CommandLine, RenderAcceptsEachTokenInItsOwnType)
 {
-    std::vector<QStringList> runs;
-    for (const char* setting : {"128=16384", "307=1", "150=1e4", "350=-0.15625"})
-        runs.push_back({"render", QString::fromStdString(KitModule("flipbar.gau")), "--set", setting, "--png",
-                        dir.filePath(QString::number(runs.size()) + ".png")});
-    for (const Finished& run : RunGaugebenchAll(runs))
-        EXPECT_EQ(run.exit_code, kSuccess) << run.err;
+    for (const char* setting : {"128=16384", "307=1", "150=1e4", "350=-0.15625"}) {
+        const Finished run =
+            RunCommandHere({"render", QString::fromStdString(KitModule("flipbar.gau")), "--set", setting, "--png", Png()});
+        EXPECT_EQ(run.exit_code, kSuccess) << setting << ": " << run.err;
+    }
 }
 
 }  // namespace
