@@ -31,7 +31,8 @@ cd "$folder"
 # A warm Wine: the desktop is up before the first run and stays open between runs.
 setsid "$wine_dir/wine64" "$root/build/ballastra/win32/tests/keep_desktop.exe" </dev/null >/dev/null 2>&1 &
 for _ in $(seq 600); do
-  xwininfo -root -tree 2>/dev/null | grep -q "Wine desktop" && break
+  # Read whole: with pipefail, grep -q ending the pipe early would count as not found.
+  [[ "$(xwininfo -root -tree 2>/dev/null || true)" == *"Wine desktop"* ]] && break
   sleep 0.05
 done
 

@@ -36,16 +36,15 @@ ballastra_wine_prefix(prefix "${BALLASTRA_WINE_PREFIX}" "${BALLASTRA_WINE_ENVIRO
 set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
                      ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
 
-# The Windows tests are the run's longest, and the GUI tests' lanes its longest chains: CTest starts them
-# first, before the estimates of an earlier run exist too.
-set(BALLASTRA_WINE_TEST_COST 50)
-set(BALLASTRA_WINE_GUI_TEST_COST 100)
+# The GUI tests' lanes and the oracle's parts are the run's longest tests: CTest starts them first, also
+# before the estimates of an earlier run exist.
+set(BALLASTRA_WINE_LONG_TEST_COST 100)
 
 # ballastra_wine_test(<name> <Windows program> [args...]): runs the program under Wine as the test win32.<name>.
 function(ballastra_wine_test name program)
   add_test(NAME win32.${name} COMMAND "${BALLASTRA_WINE64}" "${program}" ${ARGN})
   set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED wine_prefix
-                       ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" COST ${BALLASTRA_WINE_TEST_COST})
+                       ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
 endfunction()
 
 set(win32_tests "${BALLASTRA_WIN32_BINARY_DIR}/tests")
@@ -65,8 +64,7 @@ foreach(index RANGE ${last})
   ballastra_wine_test(profile_oracle.${index} "${win32_tests}/ballastra_profile_oracle.exe")
   set_property(TEST win32.profile_oracle.${index} APPEND PROPERTY ENVIRONMENT
                "GTEST_TOTAL_SHARDS=${oracle_processes}" "GTEST_SHARD_INDEX=${index}")
-  # The longest of the Windows programs without windows: started before the others.
-  set_property(TEST win32.profile_oracle.${index} PROPERTY COST ${BALLASTRA_WINE_GUI_TEST_COST})
+  set_property(TEST win32.profile_oracle.${index} PROPERTY COST ${BALLASTRA_WINE_LONG_TEST_COST})
 endforeach()
 
 # Refusals that the platform decides, under Wine run as the user "nobody" (when the tests run as root), with
@@ -90,4 +88,4 @@ target_link_libraries(win32_unprivileged_tests PRIVATE ballastra_test_files GTes
 add_dependencies(win32_unprivileged_tests ballastra_win32)
 add_test(NAME win32.unprivileged COMMAND win32_unprivileged_tests)
 set_tests_properties(win32.unprivileged PROPERTIES FIXTURES_REQUIRED wine_prefix_nobody
-                     ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}" COST ${BALLASTRA_WINE_TEST_COST})
+                     ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}")

@@ -30,7 +30,7 @@ function(ballastra_wine_gui_test name)
             "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_app_tests.exe" "--gtest_filter=${gui_FILTER}")
   set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED wine_app
                        RESOURCE_LOCK wine_app_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}"
-                       COST ${BALLASTRA_WINE_GUI_TEST_COST})
+                       COST ${BALLASTRA_WINE_LONG_TEST_COST})
 endfunction()
 
 # Lane 0 has the X display: screen captures, and a screen large enough for the windows at twice the

@@ -144,8 +144,14 @@ run)
   if [ "$lane" -eq 0 ] && ! kill -0 "$(cat "$dir/keeper.pid" 2>/dev/null)" 2>/dev/null; then
     setsid "${wine[@]}" "$wine_dir/wine64" "$(dirname "$1")/keep_desktop.exe" </dev/null >/dev/null 2>&1 &
     echo $! >"$dir/keeper.pid"
-    for _ in $(seq 600); do
-      xwininfo -root -tree -display "$display" 2>/dev/null | grep -q "Wine desktop" && break
+    for ((wait = 0; ; wait++)); do
+      # Read whole: with pipefail, grep -q ending the pipe early would count as not found.
+      windows="$(xwininfo -root -tree -display "$display" 2>/dev/null || true)"
+      [[ "$windows" == *"Wine desktop"* ]] && break
+      if ((wait == 600)); then
+        echo "wine-app.sh: no Wine desktop on $display after 30 s" >&2
+        break
+      fi
       sleep 0.05
     done
   fi
