@@ -92,7 +92,7 @@ start_display() {
   end_wine "$dir"
   rm -f "$dir/display"
   # Detached, so that the test that starts it can end; the display number arrives once it is ready.
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" </dev/null >/dev/null 2>&1 &
+  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" 9>&- </dev/null >/dev/null 2>&1 &
   echo $! >"$dir/xvfb.pid"
   for _ in $(seq 100); do
     [ -s "$dir/display" ] && return
