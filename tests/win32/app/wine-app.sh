@@ -29,13 +29,22 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 
-# Ends the Wine of a lane, left from an earlier run whose display may be gone.
+# Ends the Wine of a lane, and waits until its server has ended (it writes the registry first): a program
+# started meanwhile would join the ending server and fail.
 end_wine() {
   if [ -f "$1/prefix/system.reg" ]; then
     "${as_user[@]}" env WINEPREFIX="$1/prefix" "$wine_dir/wineserver" -k 2>/dev/null || true
+    "${as_user[@]}" env WINEPREFIX="$1/prefix" "$wine_dir/wineserver" -w 2>/dev/null || true
   fi
 }
 
+# Ends the lane's Xvfb.
+end_display() {
+  if [ -f "$1/xvfb.pid" ]; then
+    kill "$(cat "$1/xvfb.pid")" 2>/dev/null || true
+  fi
+  rm -f "$1/xvfb.pid" "$1/display"
+}
 # copy_prefix FROM TO: Wine writes the registry files in place, so each lane has its own; the system DLLs
 # (most of the prefix) are only read, so the lanes share them as hard links.
 copy_prefix() {
@@ -89,8 +98,9 @@ start_display() {
   if [ -s "$dir/display" ] && kill -0 "$(cat "$dir/xvfb.pid" 2>/dev/null)" 2>/dev/null; then
     return
   fi
+  # What a run that did not stop left.
   end_wine "$dir"
-  rm -f "$dir/display"
+  end_display "$dir"
   # Detached, so that the test that starts it can end; the display number arrives once it is ready.
   setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$dir/display" 9>&- </dev/null >/dev/null 2>&1 &
   echo $! >"$dir/xvfb.pid"
@@ -175,10 +185,7 @@ stop)
     [ -d "$dir" ] || continue
     (
       end_wine "$dir"
-      if [ -f "$dir/xvfb.pid" ]; then
-        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-        rm -f "$dir/xvfb.pid" "$dir/display"
-      fi
+      end_display "$dir"
       rm -f "$dir/keeper.pid"
     ) &
   done
