@@ -3,6 +3,7 @@
 #include "ballastra/art/PictureResources.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -15,11 +16,29 @@ void UseDesignedFont(QWidget* window)
     window->setFont(DesignedFont(core::design::kDesignedFont));
 }
 
+namespace {
+
+// The families asked for, in order, without those not installed: for a missing family Qt first searches
+// all fonts for stand-ins (fontconfig's sorted list, a few milliseconds at start-up) before it tries the
+// next family.
+QStringList Installed(const QStringList& families)
+{
+    static const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            found.append(family);
+    return found.isEmpty() ? families : found;
+}
+
+}  // namespace
+
 QFont DesignedFont(const core::design::Font& design)
 {
     // Liberation Sans has the metrics the layout was designed with where the original font is missing.
     QFont font;
-    font.setFamilies({QString::fromUtf8(design.family), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(
+        Installed({QString::fromUtf8(design.family), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(design.pixelSize);
     font.setBold(design.bold);
