@@ -5,9 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -89,19 +87,5 @@ controls::TImage::Loader Drawn(core::design::Picture picture)
 {
     return [picture](qreal devicePixelRatio) {
         return BallastraPicture(QString::fromLatin1(core::design::PictureName(picture)), devicePixelRatio);
-    };
-}
-
-controls::TImage::Loader DrawnSeeThrough(core::design::Picture picture)
-{
-    return [picture](qreal devicePixelRatio) {
-        QImage image = Drawn(picture)(devicePixelRatio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (row[x] == qRgb(0, 0, 0))
-                    row[x] = qRgba(0, 0, 0, 0);
-        }
-        return QPixmap::fromImage(std::move(image));
     };
 }

@@ -35,9 +35,6 @@ void CentreOnScreen(QWidget* window);
 // A picture control's loader of `picture` (BallastraPicture).
 controls::TImage::Loader Drawn(core::design::Picture picture);
 
-// The same picture with its pure black pixels transparent, so whatever lies below shows through them.
-controls::TImage::Loader DrawnSeeThrough(core::design::Picture picture);
-
 // A label of a window's designed layout: its name, text, place and size.
 template <typename LabelType = QLabel>
 LabelType* NewLabel(QWidget* parent, const char* name, const QString& text, const core::design::Rect& rect)

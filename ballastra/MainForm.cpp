@@ -74,7 +74,7 @@ LoadPanel BuildLoadPanel(QWidget* parent, const design::LoadPanelDesign& design)
     panel.image = Named(new controls::TImage(panel.box), "Image", design.index);
     panel.image->setGeometry(ToQRect(design.picture));
     panel.image->setAlignment(Qt::AlignCenter);
-    panel.image->SetPicture(DrawnSeeThrough(design.pictureId));
+    panel.image->SetPicture(Drawn(design.pictureId));
     panel.image->raise();
 
     panel.label = Named(new QLabel(QString::fromUtf8(design.label), panel.box), "Label", design.index);

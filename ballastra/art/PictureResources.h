@@ -6,7 +6,8 @@
 
 // The pictures the art program drew, as the program carries them in its resources (":/pictures/", as raw
 // pictures: RawPicture.h). Each picture is drawn for screens of 1, 2 and 3 device pixels per pixel; the
-// icon in sizes of its own. Loading one converts nothing: the pictures for ratio 1 and the icon paint from
+// icon in sizes of its own. A picture whose black is see-through (core::design::BlackIsSeeThrough) carries
+// it transparent. Loading one converts nothing: the pictures for ratio 1 and the icon paint from
 // the program's own bytes, the others are unpacked first.
 // Needs a QGuiApplication.
 

@@ -49,15 +49,19 @@ bool Write(const QString& path, const QByteArray& bytes)
     return false;
 }
 
-// Saves `image` as `name`.png and, from the pixels that file holds, as `raw`.pixels.
-bool Save(const QDir& folder, const QString& name, const QString& raw, const QImage& image)
+// Saves `image` as `name`.png and, from the pixels that file holds, as `raw`.pixels: with its black
+// see-through there when `blackSeeThrough`, as the Qt program shows it.
+bool Save(const QDir& folder, const QString& name, const QString& raw, const QImage& image,
+          bool blackSeeThrough = false)
 {
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "ballastra_art: cannot write %s\n", qPrintable(path));
         return false;
     }
-    return Write(folder.filePath(raw + QStringLiteral(".pixels")), art::RawPicture(QImage(path)));
+    const QImage saved(path);
+    return Write(folder.filePath(raw + QStringLiteral(".pixels")),
+                 art::RawPicture(blackSeeThrough ? art::BlackSeeThrough(saved) : saved));
 }
 
 }  // namespace
@@ -81,7 +85,8 @@ int main(int argc, char* argv[])
         for (const int scale : kScales) {
             const QImage image = Draw(picture, scale);
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            if (!Save(folder, name + suffix, QStringLiteral("%1@%2x").arg(name).arg(scale), image))
+            if (!Save(folder, name + suffix, QStringLiteral("%1@%2x").arg(name).arg(scale), image,
+                      core::design::BlackIsSeeThrough(picture)))
                 return 1;
             if (std::find(std::begin(kWindowsScales), std::end(kWindowsScales), scale) == std::end(kWindowsScales))
                 continue;

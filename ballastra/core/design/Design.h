@@ -69,6 +69,12 @@ enum class Picture {
 inline constexpr Picture kPictures[] = {Picture::StartScreen, Picture::Banner, Picture::Cabin, Picture::Wing,
                                         Picture::Logo};
 
+// Whether the picture's pure black is see-through, so that what lies beneath shows there.
+constexpr bool BlackIsSeeThrough(Picture picture)
+{
+    return picture == Picture::Cabin || picture == Picture::Wing;
+}
+
 // The picture's file name without extension, as the art program writes it.
 constexpr const char* PictureName(Picture picture)
 {
