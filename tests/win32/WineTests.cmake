@@ -36,6 +36,16 @@ ballastra_wine_prefix(prefix "${BALLASTRA_WINE_PREFIX}" "${BALLASTRA_WINE_ENVIRO
 set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
                      ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
 
+# One wineserver and session for the tests in the prefix, started before them and ended after them.
+foreach(action start stop)
+  add_test(NAME win32.session.${action}
+    COMMAND ${CMAKE_COMMAND} -DACTION=${action} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
+            -DPERSIST=30 -P "${CMAKE_CURRENT_LIST_DIR}/WineSession.cmake")
+  set_tests_properties(win32.session.${action} PROPERTIES ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 60)
+endforeach()
+set_tests_properties(win32.session.start PROPERTIES FIXTURES_SETUP wine_session FIXTURES_REQUIRED wine_prefix)
+set_tests_properties(win32.session.stop PROPERTIES FIXTURES_CLEANUP wine_session)
+
 # The GUI tests' lanes and the oracle's parts are the run's longest tests: CTest starts them first, also
 # before the estimates of an earlier run exist.
 set(BALLASTRA_WINE_LONG_TEST_COST 100)
@@ -43,7 +53,7 @@ set(BALLASTRA_WINE_LONG_TEST_COST 100)
 # ballastra_wine_test(<name> <Windows program> [args...]): runs the program under Wine as the test win32.<name>.
 function(ballastra_wine_test name program)
   add_test(NAME win32.${name} COMMAND "${BALLASTRA_WINE64}" "${program}" ${ARGN})
-  set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED wine_prefix
+  set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED "wine_prefix;wine_session"
                        ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
 endfunction()
 
