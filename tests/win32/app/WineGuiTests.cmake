@@ -11,7 +11,8 @@ ballastra_wine_prefix_at_build(app.prefix "${BALLASTRA_WINE_APP_STATE}" ""
   "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
 add_custom_target(ballastra_wine_prefixes ALL DEPENDS ${BALLASTRA_WINE_PREFIX_STAMPS})
 add_test(NAME win32.app.stop COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" stop)
-set_tests_properties(win32.app.stop PROPERTIES FIXTURES_CLEANUP wine_app)
+# Costed like the lanes, so that it runs as soon as they are done rather than last, when the run waits on it.
+set_tests_properties(win32.app.stop PROPERTIES FIXTURES_CLEANUP wine_app COST ${BALLASTRA_WINE_LONG_TEST_COST})
 
 # ballastra_wine_gui_test(<name> LANE <lane> FILTER <gtest filter> [PART <i> OF <n>] [SCREENSHOTS <dir>]):
 # the test program's tests that the filter selects (the i-th of n parts of them) as win32.app.<name>.
