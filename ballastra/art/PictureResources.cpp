@@ -21,7 +21,8 @@ QPixmap Resource(const QString& file, int devicePixelRatio = 1)
     const QResource resource(QStringLiteral(":/pictures/") + file);
     QImage image = art::FromRawPicture(resource.uncompressedData());
     image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(std::move(image));
+    // Raw pictures hold the formats Qt paints from: nothing to check or convert.
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
 }  // namespace
