@@ -222,7 +222,23 @@ void Layout::picturesAreDrawnForTheScreen()
     const QString file = ratio == 1 ? QStringLiteral(BALLASTRA_PICTURE_DIR "/%1.png").arg(name)
                                     : QStringLiteral(BALLASTRA_PICTURE_DIR "/%1@%2x.png").arg(name).arg(int(ratio));
     // Black is see-through in the panel pictures; without alpha both read black there.
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), QImage(file).convertToFormat(QImage::Format_RGB32));
+    const QImage drawn = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(pixels.convertToFormat(QImage::Format_RGB32), drawn);
+    // There, and only there: the gauge beneath shows through its window and nowhere else.
+    const bool seeThrough = name == QLatin1String("cabin") || name == QLatin1String("wing");
+    int transparent = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const bool black = drawn.pixel(x, y) == qRgb(0, 0, 0);
+            if (seeThrough && black != (qAlpha(pixels.pixel(x, y)) == 0))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) alpha %3").arg(x).arg(y).arg(qAlpha(pixels.pixel(x, y)))));
+            transparent += qAlpha(pixels.pixel(x, y)) == 0;
+        }
+    if (seeThrough)
+        QVERIFY(transparent > 0);
+    else if (name != QLatin1String("logo"))
+        QCOMPARE(transparent, 0);
     if (!wasShown)
         window->hide();
 }
