@@ -167,10 +167,15 @@ run)
   fi
   bitmaps="$(mktemp -d "${TMPDIR:-/tmp}/ballastra-shots.XXXXXX")"
   chmod 777 "$bitmaps"
-  trap 'rm -rf "$bitmaps"' EXIT
+  # The program's output goes through a file, shown when the run ends: the processes its Wine session
+  # starts (the desktop among them) inherit its standard output and outlive it, and a test run would
+  # wait for them to let go of the pipe it reads (about a second after every program).
+  output="$dir/output"
+  : >"$output"
+  trap 'cat "$output"; rm -rf "$bitmaps"' EXIT
   status=0
   "${wine[@]}" BALLASTRA_SCREENSHOTS="Z:${bitmaps//\//\\}" \
-    "$wine_dir/wine64" "$@" || status=$?
+    "$wine_dir/wine64" "$@" >"$output" 2>&1 || status=$?
   if [ -n "$shots" ]; then
     mkdir -p "$shots"
     for bitmap in "$bitmaps"/*.bmp; do
