@@ -6,10 +6,9 @@
 # ACTION=stop: ends the server and waits until it has.
 set(quiet INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
 if(ACTION STREQUAL "start")
-  execute_process(COMMAND "${WINESERVER}" -p${PERSIST} ${quiet} RESULT_VARIABLE failed)
-  if(NOT failed)
-    execute_process(COMMAND "${WINE64}" cmd /c exit ${quiet} RESULT_VARIABLE failed)
-  endif()
+  # A server still running (from a run cut short) refuses to start a second one, and serves as well.
+  execute_process(COMMAND "${WINESERVER}" -p${PERSIST} ${quiet})
+  execute_process(COMMAND "${WINE64}" cmd /c exit ${quiet} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "no Wine session in $ENV{WINEPREFIX}: ${failed}")
   endif()
