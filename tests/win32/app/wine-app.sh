@@ -151,18 +151,30 @@ run)
   fi
   # On the display, the desktop first, on its own and held open until the lane stops: a program that
   # starts while its desktop is being made or closed can lose the race for the desktop's X window.
+  # Twice so far, under load, no desktop came (why is not known yet): then what Wine said goes to the
+  # output, and the lane's Wine and display start once more.
   if [ "$lane" -eq 0 ] && ! kill -0 "$(cat "$dir/keeper.pid" 2>/dev/null)" 2>/dev/null; then
-    setsid "${wine[@]}" "$wine_dir/wine64" "$(dirname "$1")/keep_desktop.exe" </dev/null >/dev/null 2>&1 &
-    echo $! >"$dir/keeper.pid"
-    for ((wait = 0; ; wait++)); do
-      # Read whole: with pipefail, grep -q ending the pipe early would count as not found.
-      windows="$(xwininfo -root -tree -display "$display" 2>/dev/null || true)"
-      [[ "$windows" == *"Wine desktop"* ]] && break
-      if ((wait == 600)); then
-        echo "wine-app.sh: no Wine desktop on $display after 30 s" >&2
-        break
+    for attempt in 1 2; do
+      setsid "${wine[@]}" WINEDEBUG=err+all "$wine_dir/wine64" "$(dirname "$1")/keep_desktop.exe" \
+        </dev/null >/dev/null 2>"$dir/keeper.log" &
+      echo $! >"$dir/keeper.pid"
+      desktop=""
+      for ((wait = 0; wait < 300; wait++)); do
+        # Read whole: with pipefail, grep -q ending the pipe early would count as not found.
+        windows="$(xwininfo -root -tree -display "$display" 2>/dev/null || true)"
+        [[ "$windows" == *"Wine desktop"* ]] && desktop=yes && break
+        sleep 0.1
+      done
+      [ -n "$desktop" ] && break
+      echo "wine-app.sh: no Wine desktop on $display (attempt $attempt); Wine said:" >&2
+      cat "$dir/keeper.log" >&2
+      end_wine "$dir"
+      if ((attempt == 1)); then
+        end_display "$dir"
+        start_display
+        display=":$(cat "$dir/display")"
+        wine=("${pin[@]}" "${as_user[@]}" env DISPLAY="$display" "${environment[@]}")
       fi
-      sleep 0.05
     done
   fi
   bitmaps="$(mktemp -d "${TMPDIR:-/tmp}/ballastra-shots.XXXXXX")"
