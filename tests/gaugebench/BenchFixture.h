@@ -26,8 +26,8 @@ struct Finished {
 // Runs `program` with `args` to its end.
 Finished RunProgram(const QString& program, const QStringList& args);
 Finished RunGaugebench(const QStringList& args);
-// Runs gaugebench's `info` or `render` command with `args` in this process, as the program does: the
-// exit code it returns and what it prints. Tables of command lines run so; a process of its own each would
+// Runs gaugebench's command line `args` in this process, as the program does: the exit code it returns
+// and what it prints. Tables of command lines run so; a process of its own each would
 // cost several times the command on a loaded machine.
 Finished RunCommandHere(const QStringList& args);
 

@@ -143,12 +143,16 @@ run)
   "${pin[@]}" true 2>/dev/null || pin=()
   environment=(HOME="$dir/home" WINEPREFIX="$dir/prefix" WINEDEBUG=-all
                WINEDLLOVERRIDES="$WINEDLLOVERRIDES")
-  if [ "$lane" -eq 0 ]; then
-    display=":$(cat "$dir/display")"
-    wine=("${pin[@]}" "${as_user[@]}" env DISPLAY="$display" "${environment[@]}")
-  else
-    wine=("${pin[@]}" "${as_user[@]}" env -u DISPLAY "${environment[@]}")
-  fi
+  # How the lane runs Wine: pinned, as nobody, on lane 0's display or on the null driver.
+  lane_wine() {
+    if [ "$lane" -eq 0 ]; then
+      display=":$(cat "$dir/display")"
+      wine=("${pin[@]}" "${as_user[@]}" env DISPLAY="$display" "${environment[@]}")
+    else
+      wine=("${pin[@]}" "${as_user[@]}" env -u DISPLAY "${environment[@]}")
+    fi
+  }
+  lane_wine
   # On the display, the desktop first, on its own and held open until the lane stops: a program that
   # starts while its desktop is being made or closed can lose the race for the desktop's X window.
   # Twice so far, under load, no desktop came (why is not known yet): then what Wine said goes to the
@@ -172,8 +176,7 @@ run)
       if ((attempt == 1)); then
         end_display "$dir"
         start_display
-        display=":$(cat "$dir/display")"
-        wine=("${pin[@]}" "${as_user[@]}" env DISPLAY="$display" "${environment[@]}")
+        lane_wine
       fi
     done
   fi
