@@ -2,6 +2,7 @@
 // the folder on the command line.
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "ballastra/About.h"
 #include "ballastra/CommandLine.h"
@@ -20,6 +21,15 @@ void NameTheProgram()
 {
     QCoreApplication::setApplicationName(QString::fromUtf8(core::kApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
+}
+
+// Qt's painter splits every fill of about a hundred rows or more (a group box's frame, a scroll bar's
+// groove) across the shared thread pool and waits for the parts. The pool starts a thread per core for
+// it, and starting and waking them costs more than such fills of windows this size: some 4 ms of the
+// start-up. One helper thread is the least Qt allows.
+void PaintWithOneHelperThread()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 }  // namespace
@@ -47,6 +57,7 @@ int main(int argc, char* argv[])
     NameTheProgram();
     // Desktops match the windows with the program's desktop entry (and its icon) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BALLASTRA_APP_ID));
+    PaintWithOneHelperThread();
     // The designed font is the program's own, so that no other font is loaded for text drawn before a
     // window's font applies.
     QApplication::setFont(DesignedFont(core::design::kDesignedFont));
