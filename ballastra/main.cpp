@@ -23,10 +23,10 @@ void NameTheProgram()
     QCoreApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
 }
 
-// Qt's painter splits every fill of about a hundred rows or more (a group box's frame, a scroll bar's
-// groove) across the shared thread pool and waits for the parts. The pool starts a thread per core for
-// it, and starting and waking them costs more than such fills of windows this size: some 4 ms of the
-// start-up. One helper thread is the least Qt allows.
+// Qt's painter splits every fill of about a hundred rows or more (a group box's frame, parts of a scroll
+// bar) across the shared thread pool and waits for the parts. The pool starts a thread per core for it,
+// and starting and waking them costs more than such fills of windows this size: a few milliseconds of
+// the start-up. One helper thread is the least Qt allows.
 void PaintWithOneHelperThread()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
