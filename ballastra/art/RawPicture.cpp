@@ -15,18 +15,6 @@ struct Header {
 
 }  // namespace
 
-QImage BlackSeeThrough(const QImage& picture)
-{
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (row[x] == qRgb(0, 0, 0))
-                row[x] = qRgba(0, 0, 0, 0);
-    }
-    return image;
-}
-
 QByteArray RawPicture(const QImage& picture)
 {
     const QImage::Format format =

@@ -14,9 +14,6 @@
 
 namespace art {
 
-// `picture` with its pure black pixels transparent.
-QImage BlackSeeThrough(const QImage& picture);
-
 // `picture` as a raw picture, its pixels converted as QPixmap::fromImage() converts them.
 QByteArray RawPicture(const QImage& picture);
 

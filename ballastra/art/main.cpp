@@ -40,6 +40,19 @@ QImage Draw(Picture picture, int scale)
     return {};
 }
 
+// `picture` with its pure black pixels transparent.
+QImage BlackSeeThrough(const QImage& picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] == qRgb(0, 0, 0))
+                row[x] = qRgba(0, 0, 0, 0);
+    }
+    return image;
+}
+
 bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -61,7 +74,7 @@ bool Save(const QDir& folder, const QString& name, const QString& raw, const QIm
     }
     const QImage saved(path);
     return Write(folder.filePath(raw + QStringLiteral(".pixels")),
-                 art::RawPicture(blackSeeThrough ? art::BlackSeeThrough(saved) : saved));
+                 art::RawPicture(blackSeeThrough ? BlackSeeThrough(saved) : saved));
 }
 
 }  // namespace

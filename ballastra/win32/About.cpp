@@ -17,7 +17,7 @@ TForm3::TForm3(HWND owner)
     // A fixed single border with the system menu only.
     CreateForm(L"BallastraAbout", core::kAboutCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, owner);
     const HWND form = Handle();
-    Image1.Create(form, form3::Image1, core::design::Picture::Logo, false);
+    Image1.Create(form, form3::Image1, core::design::Picture::Logo);
     Label1.Create(form, form3::Label1, core::kProgramName);
     Label2.Create(form, form3::Label2, core::kVersionLine);
     Label3.Create(form, form3::Label3, core::kAircraftLine);

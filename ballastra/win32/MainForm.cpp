@@ -52,7 +52,7 @@ void BuildLoadPanel(HWND parent, const design::LoadPanelDesign& design, const Lo
     const HWND box = panel.box.Handle();
     panel.gauge.Create(box, ids.gauge);
     // Above the gauge: the bar shows only through the picture's black parts, which fill up with it.
-    panel.image.Create(box, ids.image, design.pictureId, true);
+    panel.image.Create(box, ids.image, design.pictureId);
     panel.image.ShowThrough(panel.gauge);
     panel.label.Create(box, ids.label, design.label);
     panel.spinEdit.Create(box, ids.spinEdit);
@@ -146,7 +146,7 @@ TForm1::~TForm1()
 void TForm1::BuildTopStrip()
 {
     Panel1.Create(Handle(), form1::Panel1, "", TPanel::Frame::Raised);
-    Image3.Create(Panel1.Handle(), form1::Image3, core::design::Picture::Banner, false);
+    Image3.Create(Panel1.Handle(), form1::Image3, core::design::Picture::Banner);
     // The reload signal from the weight settings dialog; never shown.
     Edit2.Create(Panel1.Handle(), form1::Edit2, design::kEdit2Text, false);
 }

@@ -14,7 +14,7 @@ TForm2::TForm2(HWND owner)
 {
     // No border, no caption, no menu.
     CreateForm(L"BallastraStartScreen", core::kStartScreenCaption, WS_POPUP, 0, owner);
-    Image1.Create(Handle(), form2::Image1, core::design::Picture::StartScreen, false);
+    Image1.Create(Handle(), form2::Image1, core::design::Picture::StartScreen);
     Image1.SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
     Timer1.Create(Handle(), form2::Timer1);
     Timer1.SetInterval(design::kTimer1Interval);

@@ -5,10 +5,9 @@
 
 namespace win32 {
 
-void TImage::Create(HWND parent, int id, core::design::Picture picture, bool blackSeeThrough)
+void TImage::Create(HWND parent, int id, core::design::Picture picture)
 {
     picture_ = picture;
-    blackSeeThrough_ = blackSeeThrough;
     CreateOwn(L"BallastraImage", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, parent, id);
 }
 
@@ -23,7 +22,7 @@ const Pixels& TImage::Shown()
 {
     const int dpi = WindowDpi(Handle());
     if (dpi != dpi_) {
-        shown_ = PictureAt(picture_, dpi, blackSeeThrough_);
+        shown_ = PictureAt(picture_, dpi, core::design::BlackIsSeeThrough(picture_));
         bitmap_ = Bitmap(shown_);
         dpi_ = dpi;
     }

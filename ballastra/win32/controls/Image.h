@@ -15,7 +15,7 @@ class TGauge;
 
 class TImage : public Window {
 public:
-    void Create(HWND parent, int id, core::design::Picture picture, bool blackSeeThrough);
+    void Create(HWND parent, int id, core::design::Picture picture);
     // The gauge beneath the picture; it lies wholly inside the picture's area.
     void ShowThrough(TGauge& gauge);
     void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
@@ -33,7 +33,6 @@ private:
     void Paint(HDC dc);
 
     core::design::Picture picture_ = core::design::Picture::Logo;
-    bool blackSeeThrough_ = false;
     TGauge* gauge_ = nullptr;
     HCURSOR cursor_ = nullptr;
     int dpi_ = 0;  // of the pixels below

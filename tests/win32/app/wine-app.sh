@@ -45,6 +45,7 @@ end_display() {
   fi
   rm -f "$1/xvfb.pid" "$1/display"
 }
+
 # copy_prefix FROM TO: Wine writes the registry files in place, so each lane has its own; the system DLLs
 # (most of the prefix) are only read, so the lanes share them as hard links.
 copy_prefix() {
