@@ -13,30 +13,24 @@ cp -r "$root/examples/Karvell/." "$aircraft/"
 echo "Kit: $kit"
 echo "Aircraft folder (scratch copy of examples/Karvell): $aircraft"
 
-# Ballastra.exe under Wine: a scratch copy of the sample folder, a Wine prefix of its own (created once, with a
-# virtual desktop), the program's pictures taken by a small Windows helper that waits for each window.
+# Ballastra.exe under Wine (scripts/wine.sh): a scratch copy of the sample folder, a Wine environment of its
+# own (made once), the program's pictures taken by a small Windows helper that waits for each window.
 run_windows_program() {
-  local wine_dir=/usr/lib/wine
-  local prefix="$root/build/wine-run"
+  local wine="$root/scripts/wine.sh" environment="$root/build/wine/run"
   local folder
   folder="$(mktemp -d /tmp/ballastra-karvell-windows.XXXXXX)"
   cp -r "$root/examples/Karvell/." "$folder/"
   echo "Ballastra.exe under Wine in a scratch copy of examples/Karvell: $folder"
-  export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  if [ ! -f "$prefix/system.reg" ]; then
-    echo "Creating the Wine prefix $prefix (once)"
-    cmake -DWINE64="$wine_dir/wine64" -DWINESERVER="$wine_dir/wineserver" -DPREFIX="$prefix" \
-      -P "$root/tests/win32/CreateWinePrefix.cmake"
-  fi
-  "$wine_dir/wineserver" -k 2>/dev/null || true
+  "$wine" "$environment" prefix display
+  "$wine" "$environment" stop
   if [ -n "${1:-}" ]; then
     local shots="$1" bitmaps helper="$root/build/ballastra/win32/tests/window_shot.exe"
     bitmaps="$(mktemp -d /tmp/ballastra-shots.XXXXXX)"
     sed -i 's/^start_screen_delay=.*/start_screen_delay=2000\r/' "$folder/Ballastra.cfg"
-    (cd "$folder" && exec "$wine_dir/wine64" "$kit/Ballastra.exe") &
+    (cd "$folder" && exec "$wine" "$environment" run "$kit/Ballastra.exe") &
     local program=$!
-    "$wine_dir/wine64" "$helper" "BALLASTRA" "Z:${bitmaps//\//\\}\\start-screen.bmp"
-    "$wine_dir/wine64" "$helper" "BALLASTRA version1.1 [Karvell]" "Z:${bitmaps//\//\\}\\main-window.bmp" --close
+    "$wine" "$environment" run "$helper" "BALLASTRA" "Z:${bitmaps//\//\\}\\start-screen.bmp"
+    "$wine" "$environment" run "$helper" "BALLASTRA version1.1 [Karvell]" "Z:${bitmaps//\//\\}\\main-window.bmp" --close
     wait "$program" || true
     mkdir -p "$shots"
     convert "$bitmaps/start-screen.bmp" "$shots/start-screen.png"
@@ -46,9 +40,9 @@ run_windows_program() {
     echo "  $shots/start-screen.png"
     echo "  $shots/main-window.png"
   else
-    (cd "$folder" && "$wine_dir/wine64" "$kit/Ballastra.exe") || true
+    (cd "$folder" && "$wine" "$environment" run --x-display "$DISPLAY" "$kit/Ballastra.exe") || true
   fi
-  "$wine_dir/wineserver" -k 2>/dev/null || true
+  "$wine" "$environment" stop
 }
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -63,25 +57,14 @@ mkdir -p "$shots"
 
 # Everything the trap cleans up is known before it is set, so that no failure can leave Xvfb running.
 app=""
-xvfb=""
-display_file="$(mktemp)"
+x_state="$root/build/run-display"
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -f "$display_file"
+  "$root/scripts/display.sh" "$x_state" stop
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$display_file" ] || { echo "Xvfb gave no display in 5 seconds" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$display_file")"
+"$root/scripts/display.sh" "$x_state" start
+export DISPLAY="$(cat "$x_state/display")"
 
 # The window whose title matches, once it is on screen; fails after 10 seconds.
 window() {
@@ -115,13 +98,6 @@ echo "Screenshots:"
 echo "  $shots/start-screen.png"
 echo "  $shots/main-window.png"
 
-# The Windows program on a virtual display of its own, as large as Wine's virtual desktop.
+# The Windows program on a virtual display of its own, which its Wine environment starts.
 echo "Running Ballastra.exe under Wine on a virtual display (Xvfb) and taking screenshots."
-(
-  display_file="$(mktemp /tmp/ballastra-display.XXXXXX)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" </dev/null >/dev/null 2>&1 &
-  windows_xvfb=$!
-  trap 'kill "$windows_xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-  DISPLAY=":$(cat "$display_file")" run_windows_program "$shots/exe"
-)
+run_windows_program "$shots/exe"

@@ -1,6 +1,8 @@
-// The refusals that the platform itself decides, under Wine run as the unprivileged user "nobody": Wine
-// run as root writes any file, the read-only attribute included. Each scene is set up here as root; the
-// Windows program WriteEntries then makes the program's write in every scene as nobody, in one run.
+// The refusals that the platform itself decides, under Wine as the tests run it (scripts/wine.sh: as root,
+// without the capabilities that let root write any file, the read-only attribute included). Each scene is
+// set up here as root, with the files and folders of "another user" handed to nobody; the Windows program
+// WriteEntries then makes the program's write in every scene, in one run. The scenes and the program lie
+// in a folder only root may enter, as a checkout in root's home folder does.
 
 #include "tests/ballastra/profile/TestFiles.h"
 #include "tests/ballastra/profile/TestProcesses.h"
@@ -9,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,9 +33,9 @@ std::string WindowsPath(const std::string& path)
 TEST(UnprivilegedWine, WritesThePlatformRefuses)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to drop to nobody";
-    const User nobody = Nobody();
-    const User root{0, 0};
+        GTEST_SKIP() << "needs root to hand files to another user";
+    const User other = Nobody();
+    const User own{0, 0};
     enum Kind {
         kFile,
         kNoFile,
@@ -47,13 +51,13 @@ TEST(UnprivilegedWine, WritesThePlatformRefuses)
         mode_t fileMode;
         bool written;
     } rows[] = {
-        {"own file in own folder", kFile, nobody, nobody, 0644, true},
-        {"own file with the read-only attribute", kFile, nobody, nobody, 0444, false},
-        {"another user's file in own folder", kFile, nobody, root, 0644, false},
-        {"a writable file it may not read", kFile, nobody, root, 0622, false},
-        {"own file in a folder that refuses new files: never rewritten in place", kFile, root, nobody, 0644, false},
-        {"no file yet, in a folder that refuses new files", kNoFile, root, root, 0, false},
-        {"a link to own file", kLink, nobody, nobody, 0644, true},
+        {"own file in own folder", kFile, own, own, 0644, true},
+        {"own file with the read-only attribute", kFile, own, own, 0444, false},
+        {"another user's file in own folder", kFile, own, other, 0644, false},
+        {"a writable file it may not read", kFile, own, other, 0622, false},
+        {"own file in a folder that refuses new files: never rewritten in place", kFile, other, own, 0644, false},
+        {"no file yet, in a folder that refuses new files", kNoFile, other, other, 0, false},
+        {"a link to own file", kLink, own, own, 0644, true},
     };
     ScratchFolder scratch;
     std::vector<std::string> folders;
@@ -81,18 +85,17 @@ TEST(UnprivilegedWine, WritesThePlatformRefuses)
         expected |= row.written << n;
     }
 
-    const int result = RunAs(nobody, [&] {
-        ::umask(022);
-        std::vector<std::string> arguments = {BALLASTRA_WINE64, BALLASTRA_WRITE_ENTRIES};
-        for (const std::string& folder : folders)
-            arguments.push_back(WindowsPath(folder));
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        return 97;
-    });
+    const std::string program = scratch.Path() + "/WriteEntries.exe";
+    std::filesystem::copy_file(BALLASTRA_WRITE_ENTRIES, program);
+    ASSERT_EQ(::chmod(scratch.Path().c_str(), 0700), 0);
+    std::string command =
+        std::string("'") + BALLASTRA_WINE + "' '" + BALLASTRA_WINE_ENVIRONMENT + "' run '" + program + "'";
+    for (const std::string& folder : folders)
+        command += " '" + WindowsPath(folder) + "'";
+    ::umask(022);
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    const int result = WEXITSTATUS(status);
     EXPECT_EQ(result, expected) << "bit n set: the write in scene n went through";
 
     for (std::size_t n = 0; n < std::size(rows); ++n) {

@@ -1,60 +1,41 @@
-# Runs the Windows test programs under Wine, as part of the main build's tests. One Wine prefix per build
-# folder, created by the build (ballastra_wine_prefix), and by the fixture test win32.prefix when it is gone;
-# every run is quiet (WINEDEBUG=-all).
-find_program(BALLASTRA_WINE64 wine64 HINTS /usr/lib/wine REQUIRED)
-find_program(BALLASTRA_WINESERVER wineserver HINTS /usr/lib/wine REQUIRED)
-set(BALLASTRA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
-# No Mono or Gecko: nothing to download, nothing our programs use. Nor menu entries, nor Wine's services
-# (device drivers, plug and play, RPC), which none of our programs uses either: starting them was most of
-# the work at every start of a wineserver (1.2 CPU seconds, now 0.3).
-set(BALLASTRA_WINE_DLL_OVERRIDES "mscoree,mshtml,winemenubuilder.exe,services.exe=")
-set(BALLASTRA_WINE_ENVIRONMENT "WINEPREFIX=${BALLASTRA_WINE_PREFIX}" "WINEDEBUG=-all"
-  "WINEDLLOVERRIDES=${BALLASTRA_WINE_DLL_OVERRIDES}")
+# Runs the Windows test programs under Wine, as part of the main build's tests, through scripts/wine.sh:
+# how Wine is set up and started is written there once. Its environments for this build live in
+# build/wine/: "console" for the test programs without windows, one "laneN" per lane of the window tests
+# (WineGuiTests.cmake). The build makes them, beside the compiling: the first test run after a build then
+# waits for no prefix.
+set(BALLASTRA_WINE "${PROJECT_SOURCE_DIR}/scripts/wine.sh")
+set(BALLASTRA_WINE_ROOT "${CMAKE_BINARY_DIR}/wine")
+set(BALLASTRA_WINE_ENVIRONMENTS)
+# Where the environments find the program that holds a Wine desktop open.
+set(BALLASTRA_WINE_TEST_ENVIRONMENT "BALLASTRA_KEEP_DESKTOP=${BALLASTRA_WIN32_BINARY_DIR}/tests/keep_desktop.exe")
 
-# ballastra_wine_prefix_at_build(<name> <folder> <environment> <command...>): the build runs the command
-# that creates the prefixes in a folder (nothing when they are there), beside the compiling, when the folder
-# has no stamp of it: the first test run after a build then waits for no prefix (about 10 s each).
-set(BALLASTRA_WINE_PREFIX_STAMPS)
-function(ballastra_wine_prefix_at_build name folder environment)
-  set(stamp "${folder}/created.stamp")
-  add_custom_command(OUTPUT "${stamp}" COMMAND ${CMAKE_COMMAND} -E env ${environment} ${ARGN}
-                     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}" COMMENT "Creating the Wine prefix ${name}" VERBATIM)
-  set(BALLASTRA_WINE_PREFIX_STAMPS ${BALLASTRA_WINE_PREFIX_STAMPS} "${stamp}" PARENT_SCOPE)
+# ballastra_wine_environment(<name> display|null): the environment build/wine/<name>, made by the build when
+# missing.
+function(ballastra_wine_environment name mode)
+  set(stamp "${BALLASTRA_WINE_ROOT}/${name}/made.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${BALLASTRA_WINE}" "${BALLASTRA_WINE_ROOT}/${name}" prefix ${mode}
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    COMMENT "Making the Wine environment ${name}" VERBATIM)
+  set(BALLASTRA_WINE_ENVIRONMENTS ${BALLASTRA_WINE_ENVIRONMENTS} ${name} PARENT_SCOPE)
+  set(BALLASTRA_WINE_STAMPS ${BALLASTRA_WINE_STAMPS} "${stamp}" PARENT_SCOPE)
 endfunction()
 
-# ballastra_wine_prefix(<name> <folder> <environment> <command...>): the same, and the fixture test
-# win32.<name> runs the command too, for a prefix gone since the build.
-function(ballastra_wine_prefix name folder environment)
-  add_test(NAME win32.${name} COMMAND ${ARGN})
-  ballastra_wine_prefix_at_build(${name} "${folder}" "${environment}" ${ARGN})
-  set(BALLASTRA_WINE_PREFIX_STAMPS ${BALLASTRA_WINE_PREFIX_STAMPS} PARENT_SCOPE)
-endfunction()
+ballastra_wine_environment(console null)
 
-ballastra_wine_prefix(prefix "${BALLASTRA_WINE_PREFIX}" "${BALLASTRA_WINE_ENVIRONMENT}"
-  ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
-  "-DPREFIX=${BALLASTRA_WINE_PREFIX}" -P "${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake")
-set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP wine_prefix
-                     ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 300)
-
-# One wineserver and session for the tests in the prefix, started before them and ended after them.
-foreach(action start stop)
-  add_test(NAME win32.session.${action}
-    COMMAND ${CMAKE_COMMAND} -DACTION=${action} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
-            -DPERSIST=30 -P "${CMAKE_CURRENT_LIST_DIR}/WineSession.cmake")
-  set_tests_properties(win32.session.${action} PROPERTIES ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}" TIMEOUT 60)
-endforeach()
-set_tests_properties(win32.session.start PROPERTIES FIXTURES_SETUP wine_session FIXTURES_REQUIRED wine_prefix)
-set_tests_properties(win32.session.stop PROPERTIES FIXTURES_CLEANUP wine_session)
+# The console programs share one wineserver and session, started before them and ended after them.
+add_test(NAME win32.session.start COMMAND "${BALLASTRA_WINE}" "${BALLASTRA_WINE_ROOT}/console" start)
+set_tests_properties(win32.session.start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 60)
 
 # The GUI tests' lanes and the oracle's parts are the run's longest tests: CTest starts them first, also
 # before the estimates of an earlier run exist.
 set(BALLASTRA_WINE_LONG_TEST_COST 100)
 
-# ballastra_wine_test(<name> <Windows program> [args...]): runs the program under Wine as the test win32.<name>.
+# ballastra_wine_test(<name> <Windows program> [args...]): runs the program in the console environment as
+# the test win32.<name>.
 function(ballastra_wine_test name program)
-  add_test(NAME win32.${name} COMMAND "${BALLASTRA_WINE64}" "${program}" ${ARGN})
-  set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED "wine_prefix;wine_session"
-                       ENVIRONMENT "${BALLASTRA_WINE_ENVIRONMENT}")
+  add_test(NAME win32.${name} COMMAND "${BALLASTRA_WINE}" "${BALLASTRA_WINE_ROOT}/console" run "${program}" ${ARGN})
+  set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED wine_session)
 endfunction()
 
 set(win32_tests "${BALLASTRA_WIN32_BINARY_DIR}/tests")
@@ -77,25 +58,14 @@ foreach(index RANGE ${last})
   set_property(TEST win32.profile_oracle.${index} PROPERTY COST ${BALLASTRA_WINE_LONG_TEST_COST})
 endforeach()
 
-# Refusals that the platform decides, under Wine run as the user "nobody" (when the tests run as root), with
-# a Wine prefix of that user's own.
-set(BALLASTRA_NOBODY_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix-nobody")
-set(BALLASTRA_NOBODY_HOME "${CMAKE_BINARY_DIR}/wine-home-nobody")
-set(BALLASTRA_NOBODY_WINE_ENVIRONMENT ${BALLASTRA_WINE_ENVIRONMENT}
-  "WINEPREFIX=${BALLASTRA_NOBODY_WINE_PREFIX}" "HOME=${BALLASTRA_NOBODY_HOME}")
-ballastra_wine_prefix(prefix_nobody "${BALLASTRA_NOBODY_WINE_PREFIX}" "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}"
-  ${CMAKE_COMMAND} "-DWINE64=${BALLASTRA_WINE64}" "-DWINESERVER=${BALLASTRA_WINESERVER}"
-  "-DPREFIX=${BALLASTRA_NOBODY_WINE_PREFIX}" "-DHOME=${BALLASTRA_NOBODY_HOME}"
-  -P "${CMAKE_CURRENT_LIST_DIR}/CreateNobodyWinePrefix.cmake")
-set_tests_properties(win32.prefix_nobody PROPERTIES FIXTURES_SETUP wine_prefix_nobody
-                     ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}" TIMEOUT 300)
-
+# Refusals that the platform decides, with the scenes set up by a Linux test that may hand files to another
+# user (as root).
 add_executable(win32_unprivileged_tests "${CMAKE_CURRENT_LIST_DIR}/UnprivilegedWineTest.cpp")
 target_compile_options(win32_unprivileged_tests PRIVATE -Wall -Wextra)
-target_compile_definitions(win32_unprivileged_tests PRIVATE "BALLASTRA_WINE64=\"${BALLASTRA_WINE64}\""
+target_compile_definitions(win32_unprivileged_tests PRIVATE
+  "BALLASTRA_WINE=\"${BALLASTRA_WINE}\"" "BALLASTRA_WINE_ENVIRONMENT=\"${BALLASTRA_WINE_ROOT}/console\""
   "BALLASTRA_WRITE_ENTRIES=\"${win32_tests}/ballastra_write_entries.exe\"")
 target_link_libraries(win32_unprivileged_tests PRIVATE ballastra_test_files GTest::gtest_main)
 add_dependencies(win32_unprivileged_tests ballastra_win32)
 add_test(NAME win32.unprivileged COMMAND win32_unprivileged_tests)
-set_tests_properties(win32.unprivileged PROPERTIES FIXTURES_REQUIRED wine_prefix_nobody
-                     ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}")
+set_tests_properties(win32.unprivileged PROPERTIES FIXTURES_REQUIRED wine_session)

@@ -1,18 +1,27 @@
 # Runs the Windows program's GUI tests under Wine, as part of the main build's tests. The test programs run
-# in lanes side by side, each lane with its own Wine prefix and desktop (wine-app.sh), one program at a time
-# per lane: lane 0 on an Xvfb display, the others on Wine's null display driver. The build creates the
-# prefixes; a lane's first program makes what is missing of its lane (its prefix, in lane 0 the display),
-# so that the lanes start at once; a fixture ends it all (win32.app.stop).
-set(BALLASTRA_WINE_APP_STATE "${CMAKE_BINARY_DIR}/wine-app")
+# in lanes side by side, each lane a Wine environment of its own (scripts/wine.sh), one program at a time
+# per lane: lane 0 on an Xvfb display, the others on Wine's null display driver. A lane's first program
+# starts what its lane lacks (in lane 0 the display and the Wine desktop), so that the lanes start at once;
+# win32.wine.stop ends it all, and the console environment's session with it.
 set(BALLASTRA_WINE_APP_LANES 6)
-set(wine_app "${CMAKE_CURRENT_LIST_DIR}/wine-app.sh")
+math(EXPR last_lane "${BALLASTRA_WINE_APP_LANES} - 1")
+foreach(lane RANGE ${last_lane})
+  if(lane EQUAL 0)
+    ballastra_wine_environment(lane${lane} display)
+  else()
+    ballastra_wine_environment(lane${lane} null)
+  endif()
+endforeach()
+add_custom_target(ballastra_wine_environments ALL DEPENDS ${BALLASTRA_WINE_STAMPS})
 
-ballastra_wine_prefix_at_build(app.prefix "${BALLASTRA_WINE_APP_STATE}" ""
-  "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" prefix ${BALLASTRA_WINE_APP_LANES})
-add_custom_target(ballastra_wine_prefixes ALL DEPENDS ${BALLASTRA_WINE_PREFIX_STAMPS})
-add_test(NAME win32.app.stop COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" stop)
+set(stops)
+foreach(environment IN LISTS BALLASTRA_WINE_ENVIRONMENTS)
+  string(APPEND stops "'${BALLASTRA_WINE}' '${BALLASTRA_WINE_ROOT}/${environment}' stop & ")
+endforeach()
+add_test(NAME win32.wine.stop COMMAND sh -c "${stops} wait")
 # Costed like the lanes, so that it runs as soon as they are done rather than last, when the run waits on it.
-set_tests_properties(win32.app.stop PROPERTIES FIXTURES_CLEANUP wine_app COST ${BALLASTRA_WINE_LONG_TEST_COST})
+set_tests_properties(win32.wine.stop PROPERTIES FIXTURES_CLEANUP "wine_app;wine_session"
+                     COST ${BALLASTRA_WINE_LONG_TEST_COST})
 
 # ballastra_wine_gui_test(<name> LANE <lane> FILTER <gtest filter> [PART <i> OF <n>] [SCREENSHOTS <dir>]):
 # the test program's tests that the filter selects (the i-th of n parts of them) as win32.app.<name>.
@@ -22,15 +31,20 @@ function(ballastra_wine_gui_test name)
   if(gui_SCREENSHOTS)
     set(shots --shots "${gui_SCREENSHOTS}")
   endif()
-  set(environment "WINEDLLOVERRIDES=${BALLASTRA_WINE_DLL_OVERRIDES}")
+  set(environment ${BALLASTRA_WINE_TEST_ENVIRONMENT})
   if(DEFINED gui_PART)
     list(APPEND environment "GTEST_TOTAL_SHARDS=${gui_OF}" "GTEST_SHARD_INDEX=${gui_PART}")
   endif()
+  # The program and its wineserver on one processor: every call into the server then wakes it where the
+  # caller runs, which under Wine's thousands of server calls per window test saves about a fifth of the
+  # CPU time (a wake-up on another processor is dear in a virtual machine).
+  cmake_host_system_information(RESULT processors QUERY NUMBER_OF_LOGICAL_CORES)
+  math(EXPR cpu "${gui_LANE} % ${processors}")
   add_test(NAME win32.app.${name}
-    COMMAND "${wine_app}" "${BALLASTRA_WINE_APP_STATE}" run ${gui_LANE} ${shots}
+    COMMAND "${BALLASTRA_WINE}" "${BALLASTRA_WINE_ROOT}/lane${gui_LANE}" run --pin ${cpu} ${shots}
             "${BALLASTRA_WIN32_BINARY_DIR}/tests/ballastra_app_tests.exe" "--gtest_filter=${gui_FILTER}")
   set_tests_properties(win32.app.${name} PROPERTIES FIXTURES_REQUIRED wine_app
-                       RESOURCE_LOCK wine_app_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}"
+                       RESOURCE_LOCK wine_lane${gui_LANE} TIMEOUT 120 ENVIRONMENT "${environment}"
                        COST ${BALLASTRA_WINE_LONG_TEST_COST})
 endfunction()
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A virtual X display (Xvfb) for programs that need one where there is none: the run command's and the
+# Wine environments' (scripts/wine.sh). Its state is in a folder DIR: the display's name (":N", in
+# DIR/display) and Xvfb's process id.
+#
+#   display.sh DIR start [WIDTHxHEIGHT]   start the display when it is not running (1024x768 unless given)
+#   display.sh DIR stop                   end it
+set -euo pipefail
+dir="$1"
+command="$2"
+mkdir -p "$dir"
+
+stop() {
+  if [ -f "$dir/xvfb.pid" ]; then
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+  fi
+  rm -f "$dir/xvfb.pid" "$dir/display"
+}
+
+case "$command" in
+start)
+  if [ -s "$dir/display" ] && kill -0 "$(cat "$dir/xvfb.pid" 2>/dev/null)" 2>/dev/null; then
+    exit 0
+  fi
+  stop
+  # Xvfb picks a free display itself and writes its number once it accepts connections. Detached, with
+  # none of the caller's standard handles, so that whoever started it can end and be waited for.
+  number="$dir/display.new"
+  : >"$number"
+  setsid Xvfb -displayfd 3 -screen 0 "${3:-1024x768}x24" -nolisten tcp -ac 3>"$number" </dev/null \
+    >"$dir/xvfb.log" 2>&1 &
+  echo $! >"$dir/xvfb.pid"
+  for _ in $(seq 200); do
+    if [ -s "$number" ]; then
+      echo ":$(cat "$number")" >"$dir/display"
+      rm -f "$number"
+      exit 0
+    fi
+    kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "display.sh: Xvfb gave no display:" >&2
+  cat "$dir/xvfb.log" >&2
+  stop
+  exit 1
+  ;;
+stop)
+  stop
+  ;;
+*)
+  echo "usage: display.sh DIR start [WIDTHxHEIGHT] | stop" >&2
+  exit 2
+  ;;
+esac
