@@ -227,8 +227,8 @@ start)
   options "$@"
   bring_up
   # The server stays up between programs: ended by stop, or 30 s after the last program when a run
-  # never stops it.
-  "${wine[@]}" "$wine_dir/wineserver" -p30 </dev/null >/dev/null 2>&1
+  # never stops it. One already up (the desktop's) refuses to start a second one, and serves as well.
+  "${wine[@]}" "$wine_dir/wineserver" -p30 </dev/null >/dev/null 2>&1 || true
   "${wine[@]}" "$wine_dir/wine64" cmd /c exit </dev/null >/dev/null 2>&1
   ;;
 run)
