@@ -10,9 +10,25 @@ dir="$1"
 command="$2"
 mkdir -p "$dir"
 
+# Whether the process has ended (a zombie has: it holds nothing any more).
+ended() {
+  local state
+  state="$(ps -o stat= -p "$1" 2>/dev/null)" || return 0
+  [[ "$state" == Z* ]]
+}
+
+# Ends the display and waits until its Xvfb has: on its way out Xvfb removes the socket file of its display
+# number, and a new Xvfb that took the number meanwhile would lose its socket and take no connection.
 stop() {
   if [ -f "$dir/xvfb.pid" ]; then
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    local pid
+    pid="$(cat "$dir/xvfb.pid")"
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 100); do
+      ended "$pid" && break
+      sleep 0.05
+    done
+    ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
   fi
   rm -f "$dir/xvfb.pid" "$dir/display"
 }
