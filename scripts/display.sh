@@ -35,29 +35,34 @@ stop() {
 
 case "$command" in
 start)
-  if [ -s "$dir/display" ] && kill -0 "$(cat "$dir/xvfb.pid" 2>/dev/null)" 2>/dev/null; then
+  if [ -s "$dir/display" ] && ! ended "$(cat "$dir/xvfb.pid" 2>/dev/null)"; then
     exit 0
   fi
   stop
-  # Xvfb picks a free display itself and writes its number once it accepts connections. Detached, with
-  # none of the caller's standard handles, so that whoever started it can end and be waited for.
+  # A display number of its own, drawn from far above the ones Xvfb picks for itself (from 0 up): an Xvfb
+  # on its way out removes the sockets and lock file of its number, and would take them from a new one on
+  # the same number (which then takes no connection). Another number when the drawn one is taken. Detached,
+  # with none of the caller's standard handles, so that whoever started it can end and be waited for. The
+  # number arrives once it accepts connections.
   number="$dir/display.new"
-  : >"$number"
-  setsid Xvfb -displayfd 3 -screen 0 "${3:-1024x768}x24" -nolisten tcp -ac 3>"$number" </dev/null \
-    >"$dir/xvfb.log" 2>&1 &
-  echo $! >"$dir/xvfb.pid"
-  for _ in $(seq 200); do
-    if [ -s "$number" ]; then
-      echo ":$(cat "$number")" >"$dir/display"
-      rm -f "$number"
-      exit 0
-    fi
-    kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null || break
-    sleep 0.05
+  for _ in $(seq 10); do
+    : >"$number"
+    setsid Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 3 -screen 0 "${3:-1024x768}x24" -nolisten tcp -ac \
+      3>"$number" </dev/null >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    for _ in $(seq 200); do
+      if [ -s "$number" ]; then
+        echo ":$(cat "$number")" >"$dir/display"
+        rm -f "$number"
+        exit 0
+      fi
+      ended "$(cat "$dir/xvfb.pid")" && break
+      sleep 0.05
+    done
+    stop
   done
   echo "display.sh: Xvfb gave no display:" >&2
   cat "$dir/xvfb.log" >&2
-  stop
   exit 1
   ;;
 stop)
