@@ -9,7 +9,7 @@ namespace art {
 
 QImage DrawBanner(int scale)
 {
-    QImage image = BlankPicture(415, 55, scale);
+    QImage image = BlankPicture(core::design::Picture::Banner, scale);
     QPainter painter(&image);
     DrawRedBand(painter, QRectF(0, 0, 415, 55));
 

@@ -2,28 +2,30 @@
 #include "ballastra/art/Pictures.h"
 #include "ballastra/art/Shapes.h"
 
+#include "ballastra/core/design/MainFormDesign.h"
+
 #include <QPainter>
 
 namespace art {
 
 namespace {
 
-// Where the passenger gauge lies beneath this picture, in the picture's pixels.
-const QRect kPassengerGauge(56, 40, 225, 49);
+using core::design::mainform::kPassengerPanel;
 
 // The fuselage is drawn deeper than true scale so that the cabin shows most of the gauge's height.
-const QTransform kUnitsToPicture(0.358, 0, 0, 0.33, 4, 42);
+const QTransform kUnitsToPicture(0.358, 0, 0, 0.33, 3, 37);
 
 }  // namespace
 
 QImage DrawCabin(int scale)
 {
-    QImage image = BlankPicture(367, 111, scale);
+    QImage image = BlankPicture(kPassengerPanel.pictureId, scale);
     QPainter painter(&image);
-    DrawCard(painter, QRectF(0, 0, 367, 111));
+    DrawCard(painter, QRectF(QPointF(), image.deviceIndependentSize()));
     DrawKarvell(painter, KarvellView::Side, kUnitsToPicture);
     const QPainterPath cabin = InsetShape(kUnitsToPicture.map(KarvellFuselageSide()), 3.0);
-    OpenGaugeWindow(painter, cabin, kPassengerGauge);
+    const core::design::Rect gauge = core::design::mainform::GaugeInPicture(kPassengerPanel);
+    OpenGaugeWindow(painter, cabin, QRect(gauge.x, gauge.y, gauge.width, gauge.height));
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -7,9 +7,9 @@ namespace art {
 
 QImage DrawLogoPicture(int scale)
 {
-    QImage image = BlankPicture(int(kLogoFrame.width()), int(kLogoFrame.height()), scale);
+    QImage image = BlankPicture(core::design::Picture::Logo, scale);
     QPainter painter(&image);
-    DrawLogo(painter, kLogoFrame);
+    DrawLogo(painter, QRectF(QPointF(), image.deviceIndependentSize()));
     return image;
 }
 

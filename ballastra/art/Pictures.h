@@ -7,11 +7,11 @@
 // The panel pictures are opaque and pure black (0,0,0) exactly where the gauge beneath must show.
 namespace art {
 
-QImage DrawStartScreen(int scale);  // 462 x 321: the Karvell in flight above the red band with logo, name and version
-QImage DrawBanner(int scale);       // 415 x 55: logo, name and version on the red band
-QImage DrawCabin(int scale);        // 367 x 111: side view, cabin cut open over the passenger gauge
-QImage DrawWing(int scale);         // 367 x 111: right wing from above, tanks cut open over the fuel gauge
-QImage DrawLogoPicture(int scale);  // 103 x 84 on a transparent ground
+QImage DrawStartScreen(int scale);  // the Karvell in flight above the red band with logo, name and version
+QImage DrawBanner(int scale);       // logo, name and version on the red band
+QImage DrawCabin(int scale);        // side view, cabin cut open over the passenger gauge
+QImage DrawWing(int scale);         // right wing from above, tanks cut open over the fuel gauge
+QImage DrawLogoPicture(int scale);  // on a transparent ground
 
 // The program's icon, size x size device pixels, each size its own design for what that many pixels can
 // show, on a red tile: below 64 pixels a bold outline of an aircraft flying toward the top right corner

@@ -54,6 +54,12 @@ QImage BlankPicture(int width, int height, int scale)
     return image;
 }
 
+QImage BlankPicture(core::design::Picture picture, int scale)
+{
+    const core::design::Size size = core::design::PictureSize(picture);
+    return BlankPicture(size.width, size.height, scale);
+}
+
 QTransform FitInto(const QRectF& source, const QRectF& target)
 {
     const qreal scale = std::min(target.width() / source.width(), target.height() / source.height());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ballastra/core/design/Design.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -17,6 +19,8 @@ namespace art {
 // A transparent image to paint on, `scale` device pixels per pixel of the given size: painting on it
 // takes the size's pixels, whatever the scale.
 QImage BlankPicture(int width, int height, int scale = 1);
+// The same at the designed size of one of the windows' pictures.
+QImage BlankPicture(core::design::Picture picture, int scale);
 
 // Maps `source` into the middle of `target`, keeping its proportions.
 QTransform FitInto(const QRectF& source, const QRectF& target);

@@ -57,12 +57,12 @@ void DrawCloud(QPainter& painter, QPointF base, qreal size)
 
 QImage DrawStartScreen(int scale)
 {
-    constexpr int kWidth = 462;
-    constexpr int kHeight = 321;
-    QImage image = BlankPicture(kWidth, kHeight, scale);
+    QImage image = BlankPicture(core::design::Picture::StartScreen, scale);
+    const int width = image.width() / scale;
+    const int height = image.height() / scale;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    DrawSky(painter, kWidth);
+    DrawSky(painter, width);
 
     DrawCloud(painter, QPointF(70, 214), 46);
     DrawCloud(painter, QPointF(150, 236), 34);
@@ -78,7 +78,7 @@ QImage DrawStartScreen(int scale)
                              * QTransform::fromTranslate(flight.center().x(), flight.center().y());
     DrawKarvell(painter, KarvellView::Oblique, FitInto(KarvellBounds(KarvellView::Oblique), flight) * climb);
 
-    DrawRedBand(painter, QRectF(0, kHorizon, kWidth, kHeight - kHorizon));
+    DrawRedBand(painter, QRectF(0, kHorizon, width, height - kHorizon));
     DrawLogo(painter, QRectF(16, kHorizon + 8, 88, 70));
     QFont title = LetteringFont(44, QFont::Bold);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);

@@ -60,14 +60,31 @@ inline constexpr Colour kBlue{0, 0, 255};  // the home page address
 
 // The pictures the windows show, drawn by the art program.
 enum class Picture {
-    StartScreen,  // 462 x 321: the aircraft in flight with the logo, name and version
-    Banner,       // 415 x 55: the main window's top strip
-    Cabin,        // 367 x 111: the passenger panel's aircraft; black is see-through
-    Wing,         // 367 x 111: the fuel panel's wing; black is see-through
-    Logo,         // 103 x 84 on a transparent ground: the About window's logo
+    StartScreen,  // the aircraft in flight with the logo, name and version
+    Banner,       // the main window's top strip
+    Cabin,        // the passenger panel's aircraft; black is see-through
+    Wing,         // the fuel panel's wing; black is see-through
+    Logo,         // on a transparent ground: the About window's logo
 };
 inline constexpr Picture kPictures[] = {Picture::StartScreen, Picture::Banner, Picture::Cabin, Picture::Wing,
                                         Picture::Logo};
+
+// The picture's size in pixels of the designed layout.
+constexpr Size PictureSize(Picture picture)
+{
+    switch (picture) {
+    case Picture::StartScreen:
+        return {462, 321};
+    case Picture::Banner:
+        return {415, 55};
+    case Picture::Cabin:
+    case Picture::Wing:
+        return {367, 111};
+    case Picture::Logo:
+        return {103, 84};
+    }
+    return {0, 0};
+}
 
 // Whether the picture's pure black is see-through, so that what lies beneath shows there.
 constexpr bool BlackIsSeeThrough(Picture picture)

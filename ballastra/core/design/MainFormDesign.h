@@ -54,6 +54,16 @@ inline constexpr LoadPanelDesign kFuelPanel{
     .comboText = "manuel fuel load ...",
 };
 
+// Where the panel's gauge lies beneath its picture, in the picture's own pixels: the picture stands
+// centred in its area. The picture is see-through there.
+constexpr Rect GaugeInPicture(const LoadPanelDesign& panel)
+{
+    const Size size = PictureSize(panel.pictureId);
+    return {panel.gauge.x - panel.picture.x - (panel.picture.width - size.width) / 2,
+            panel.gauge.y - panel.picture.y - (panel.picture.height - size.height) / 2, panel.gauge.width,
+            panel.gauge.height};
+}
+
 // Alike in both load panels.
 inline constexpr Rect kPanelLabel{16, 160, 95, 16};
 inline constexpr Rect kPanelSpinEdit{112, 152, 81, 22};

@@ -11,6 +11,7 @@
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
 #include "ballastra/WeightS.h"
+#include "ballastra/controls/Gauge.h"
 #include "ballastra/controls/Image.h"
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
@@ -225,14 +226,22 @@ void Layout::picturesAreDrawnForTheScreen()
     const QImage drawn = QImage(file).convertToFormat(QImage::Format_RGB32);
     const QImage pixels = shown.toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(pixels.convertToFormat(QImage::Format_RGB32), drawn);
-    // There, and only there: the gauge beneath shows through its window and nowhere else.
+    // There, and only there: the gauge beneath shows through its window and nowhere else. The picture
+    // stands centred in its control, and what it lets through lies over the gauge.
     const bool seeThrough = name == QLatin1String("cabin") || name == QLatin1String("wing");
+    const QWidget* gauge = image == Form1->Image1 ? static_cast<QWidget*>(Form1->Gauge1)
+                                                  : static_cast<QWidget*>(Form1->Gauge2);
+    const QRect content = image->contentsRect().translated(image->pos());
+    const QPoint origin = content.topLeft() + QPoint(content.width() - size.width(), content.height() - size.height()) / 2;
     int transparent = 0;
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x) {
             const bool black = drawn.pixel(x, y) == qRgb(0, 0, 0);
             if (seeThrough && black != (qAlpha(pixels.pixel(x, y)) == 0))
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) alpha %3").arg(x).arg(y).arg(qAlpha(pixels.pixel(x, y)))));
+            const QPoint beneath = origin + QPoint(int(x / ratio), int(y / ratio));
+            if (seeThrough && black && !gauge->geometry().contains(beneath))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) shows beside the gauge").arg(x).arg(y)));
             transparent += qAlpha(pixels.pixel(x, y)) == 0;
         }
     if (seeThrough)
