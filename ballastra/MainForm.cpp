@@ -111,8 +111,8 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseDesignedFont(this);
-    // The client area of a 425 x 425 window in the designed frame; the panels are laid out for that size.
-    setFixedSize(417, 398);
+    // The panels are laid out for the designed client area.
+    setFixedSize(design::kClientSize.width, design::kClientSize.height);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);

@@ -11,7 +11,7 @@ QImage DrawBanner(int scale)
 {
     QImage image = BlankPicture(core::design::Picture::Banner, scale);
     QPainter painter(&image);
-    DrawRedBand(painter, QRectF(0, 0, 415, 55));
+    DrawRedBand(painter, QRectF(QPointF(), image.deviceIndependentSize()));
 
     // The aircraft fades into the right of the band, behind the lettering's end.
     painter.setOpacity(0.28);

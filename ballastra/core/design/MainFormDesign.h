@@ -12,6 +12,8 @@ namespace core::design::mainform {
 
 // The window's outer size; it keeps it.
 inline constexpr Size kOuterSize{425, 425};
+// Its client area, the menu bar included, in the designed frame: 4-pixel borders and a 19-pixel caption.
+inline constexpr Size kClientSize{kOuterSize.width - 2 * 4, kOuterSize.height - 19 - 2 * 4};
 
 // Panel1, the top strip.
 inline constexpr int kPanel1Height = 57;
