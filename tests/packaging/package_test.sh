@@ -56,7 +56,7 @@ desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-fil
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$scratch/appstream.log" 2>&1 \
   || { cat "$scratch/appstream.log"; fail "appstreamcli validate"; }
 grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || fail "desktop entry's icon"
-grep -qx "Exec=Ballastra %f" "$usr/share/applications/$id.desktop" || fail "desktop entry's command"
+grep -qx "Exec=Ballastra --choose-folder %f" "$usr/share/applications/$id.desktop" || fail "desktop entry's command"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" \
   || fail "metainfo's launchable"
 
