@@ -11,7 +11,7 @@ constexpr int kUsageError = 2;
 
 CommandLineOutcome Ending(int code, const QString& output, const QString& error = {})
 {
-    return {code, output, error};
+    return {code, output, error, false};
 }
 
 // Why `folder` cannot be the working folder.
@@ -34,8 +34,17 @@ CommandLineOutcome TakeCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Plans the Karvell's passenger and fuel load and saves it into Aircraft.cfg and\n"
                        "Ballastra.cfg in the aircraft's folder."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option adds --help-all, which promises Qt's options; the program takes none of them
+    // (its windows start only after the command line is read), so its help lists its own options only.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption chooseFolder(
+        QStringLiteral("choose-folder"),
+        QStringLiteral("Where the folder holds no Aircraft.cfg, asks for the aircraft's folder in a window, "
+                       "starting at the one chosen last; a file stands for its folder. For the desktop's menu "
+                       "entry."));
+    parser.addOption(chooseFolder);
     parser.addPositionalArgument(QStringLiteral("folder"),
                                  QStringLiteral("The aircraft's folder, holding Aircraft.cfg (by default the "
                                                 "current folder)."),
@@ -52,7 +61,14 @@ CommandLineOutcome TakeCommandLine(const QStringList& arguments)
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
         return Ending(kUsageError, {}, QStringLiteral("Only one aircraft folder, please.\n") + parser.helpText());
-    if (folders.size() == 1 && !QDir::setCurrent(folders.front()))
-        return Ending(kUsageError, {}, Refusal(folders.front()));
-    return {};
+    CommandLineOutcome outcome;
+    outcome.chooseFolder = parser.isSet(chooseFolder);
+    if (folders.isEmpty())
+        return outcome;
+    QString folder = folders.front();
+    if (outcome.chooseFolder && QFileInfo(folder).isFile())
+        folder = QFileInfo(folder).absolutePath();
+    if (!QDir::setCurrent(folder))
+        return Ending(kUsageError, {}, Refusal(folder));
+    return outcome;
 }

@@ -4,9 +4,13 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 void UseDesignedFont(QWidget* window)
@@ -65,6 +69,20 @@ QKeySequence ToKeySequence(core::design::ShortCut shortCut)
     if (key == 0)
         return {};
     return QKeySequence(ShortCutHasCtrl(shortCut) ? (Qt::CTRL | Qt::Key(key)) : QKeyCombination(Qt::Key(key)));
+}
+
+void UseFramedGroupLook(QGroupBox* box)
+{
+    // Other styles (Fusion, where no desktop style is set) put the caption above the frame at its left
+    // edge. One style object serves every box and lives as long as the application.
+    static QPointer<QStyle> framed;
+    if (!framed) {
+        framed = QStyleFactory::create(QStringLiteral("Windows"));
+        if (!framed)
+            return;
+        framed->setParent(QCoreApplication::instance());
+    }
+    box->setStyle(framed);
 }
 
 Qt::WindowFlags FixedDialogFrame()

@@ -11,6 +11,7 @@
 #include "ballastra/controls/Image.h"
 #include "ballastra/core/design/Design.h"
 
+class QGroupBox;
 class QWidget;
 
 // Look and placement shared by the program's windows.
@@ -25,6 +26,11 @@ QFont DesignedFont(const core::design::Font& design);
 QRect ToQRect(const core::design::Rect& rect);
 QColor ToQColor(const core::design::Colour& colour);
 QKeySequence ToKeySequence(core::design::ShortCut shortCut);
+
+// The designed look of a group box on every platform: an etched frame whose top line runs through the
+// middle of the caption, which stands on it a little in from the left (Qt's own Windows look). The box's
+// children keep the program's style.
+void UseFramedGroupLook(QGroupBox* box);
 
 // The frame of the dialogs: a fixed single border with the system menu only.
 Qt::WindowFlags FixedDialogFrame();

@@ -2,16 +2,35 @@
 
 #include "ballastra/core/Texts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
+
+namespace {
+
+// The help page to open, or empty when there is none.
+QString HelpPage()
+{
+    const QString name = QString::fromUtf8(core::kHelpPage);
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString& folder : {QDir::currentPath(), program, program + QStringLiteral("/../share/ballastra")}) {
+        const QFileInfo page(QDir(folder), name);
+        if (page.isFile())
+            return page.absoluteFilePath();
+    }
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("ballastra/") + name);
+}
+
+}  // namespace
 
 void OpenHelpPage()
 {
-    const QFileInfo page(QDir::current(), QString::fromUtf8(core::kHelpPage));
-    if (page.isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
+    const QString page = HelpPage();
+    if (!page.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(page)));
 }
 
 void OpenHomePage()

@@ -66,6 +66,7 @@ LoadPanel BuildLoadPanel(QWidget* parent, const design::LoadPanelDesign& design)
     silver.setColor(QPalette::Window, ToQColor(core::design::kSilver));
     panel.box->setPalette(silver);
     panel.box->setAutoFillBackground(true);
+    UseFramedGroupLook(panel.box);
 
     panel.gauge = Named(new controls::TGauge(panel.box), "Gauge", design.index);
     panel.gauge->setGeometry(ToQRect(design.gauge));

@@ -6,6 +6,7 @@
 
 #include "ballastra/About.h"
 #include "ballastra/CommandLine.h"
+#include "ballastra/FolderChooser.h"
 #include "ballastra/FormStyle.h"
 #include "ballastra/MainForm.h"
 #include "ballastra/StartScreen.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
 #endif
     // The command line is read before the windows' application starts, so that --help and a wrong folder
     // need no display.
+    bool chooseFolder = false;
     {
         QCoreApplication commandLine(argc, argv);
         NameTheProgram();
@@ -51,6 +53,7 @@ int main(int argc, char* argv[])
             std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
             return *outcome.exitCode;
         }
+        chooseFolder = outcome.chooseFolder;
     }
 
     QApplication application(argc, argv);
@@ -61,6 +64,10 @@ int main(int argc, char* argv[])
     // The designed font is the program's own, so that no other font is loaded for text drawn before a
     // window's font applies.
     QApplication::setFont(DesignedFont(core::design::kDesignedFont));
+
+    // Started from the desktop's menu: the aircraft's folder first; a cancelled choice ends the program.
+    if (chooseFolder && !StartInAircraftFolder())
+        return 0;
 
     // The first window created is the main window; the others live as long as it does.
     Form1 = new TForm1;

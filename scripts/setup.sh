@@ -15,7 +15,7 @@ packages=(
   gcc-multilib g++-multilib qemu-user     # the 32-bit module loader the gauge tests use
   libunicorn-dev                          # gaugebench: the gauge modules' code emulated on any host
   xvfb x11-apps x11-utils xdotool imagemagick   # virtual displays and screenshots: the run command, the Windows GUI tests
-  desktop-file-utils appstream dpkg-dev   # the desktop entry, the AppStream data and the Debian package
+  desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils   # desktop entry, AppStream data, Debian package
 )
 
 missing=()

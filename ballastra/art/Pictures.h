@@ -13,9 +13,8 @@ QImage DrawCabin(int scale);        // side view, cabin cut open over the passen
 QImage DrawWing(int scale);         // right wing from above, tanks cut open over the fuel gauge
 QImage DrawLogoPicture(int scale);  // on a transparent ground
 
-// The program's icon, size x size device pixels, each size its own design for what that many pixels can
-// show, on a red tile: below 64 pixels a bold outline of an aircraft flying toward the top right corner
-// (from 32 pixels with its four engines), from 64 the painted Karvell in flight as the start screen shows it.
+// The program's icon, size x size device pixels, on a red tile: the Karvell in flight as the start screen
+// shows it, climbing, at every size; painted from 64 pixels, a light silhouette below.
 QImage DrawIcon(int size);
 
 }  // namespace art

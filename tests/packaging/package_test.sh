@@ -1,12 +1,16 @@
 #!/bin/sh
 # Builds the Debian package from the build folder, unpacks it into a scratch root and checks that it holds
-# exactly what a desktop needs to list and start Ballastra with its icon, and the kit's other files.
-# Arguments: the build folder, the desktop id, the icon sizes ("16 24 ..."), whether the gauges are built.
+# exactly what a desktop needs to list and start Ballastra with its icon, and the kit's other files: gaugebench,
+# the manual pages, in step with the programs' --help, the copyright and the changelog. Lintian finds no error
+# in it.
+# Arguments: the build folder, the desktop id, the icon sizes ("16 24 ..."), whether the gauges are built,
+# whether gaugebench is.
 set -eu
 build=$1
 id=$2
 sizes=$3
 gauges=$4
+gaugebench=$5
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 scratch=$(mktemp -d)
@@ -24,10 +28,18 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 usr="$root/usr"
 
-expected="bin/Ballastra
-share/applications/$id.desktop
+programs=Ballastra
+[ "$gaugebench" = ON ] && programs="$programs gaugebench"
+expected="share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml
-share/ballastra/BallastraHelp.html"
+share/ballastra/BallastraHelp.html
+share/doc/ballastra/copyright
+share/doc/ballastra/changelog.gz"
+for program in $programs; do
+  expected="$expected
+bin/$program
+share/man/man1/$program.1.gz"
+done
 for size in $sizes; do
   expected="$expected
 share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -56,12 +68,47 @@ desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-fil
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$scratch/appstream.log" 2>&1 \
   || { cat "$scratch/appstream.log"; fail "appstreamcli validate"; }
 grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || fail "desktop entry's icon"
-grep -qx "Exec=Ballastra %f" "$usr/share/applications/$id.desktop" || fail "desktop entry's command"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" \
   || fail "metainfo's launchable"
 
-# The installed program runs from there.
-[ -x "$usr/bin/Ballastra" ] || fail "bin/Ballastra is not executable"
+grep -qx "Exec=Ballastra --choose-folder %f" "$usr/share/applications/$id.desktop" || fail "desktop entry's command"
+
+# The installed programs run from there.
+for program in $programs; do
+  [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
+done
 [ "$(env -u DISPLAY "$usr/bin/Ballastra" --version)" = "Ballastra $version" ] || fail "--version"
 env -u DISPLAY "$usr/bin/Ballastra" --help | grep -q '^Usage: ' || fail "--help"
-echo "package $(basename "$deb"): all passed"
+
+# Each manual page shows every line of its program's --help, as a terminal shows the page; blanks squeezed.
+squeeze() { tr -s ' \t' '  ' | sed 's/^ //; s/ $//'; }
+for program in $programs; do
+  page="$usr/share/man/man1/$program.1.gz"
+  [ "$(od -An -tx1 -N2 "$page" | tr -d ' ')" = 1f8b ] || fail "$program.1.gz is not compressed"
+  LC_ALL=C MANWIDTH=200 man -l "$page" 2>"$scratch/man.err" | col -b | squeeze >"$scratch/page"
+  [ ! -s "$scratch/man.err" ] || fail "man $program: $(cat "$scratch/man.err")"
+  env -u DISPLAY "$usr/bin/$program" --help | sed "s|$usr/bin/||" | squeeze | grep -v '^$' >"$scratch/help"
+  [ -s "$scratch/help" ] || fail "$program --help printed nothing"
+  while IFS= read -r line; do
+    grep -qxF -- "$line" "$scratch/page" || fail "the manual page of $program lacks the --help line: $line"
+  done <"$scratch/help"
+done
+
+# The copyright file in the machine-readable form, with the licence's text; the changelog names this version.
+copyright="$usr/share/doc/ballastra/copyright"
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  || fail "copyright is not machine-readable"
+grep -q '^ Copyright (C) 2002 Quillmark$' "$copyright" || fail "copyright lacks the licence"
+zcat "$usr/share/doc/ballastra/changelog.gz" | head -n 1 | grep -q "^ballastra ($version) " || fail "changelog"
+
+# Lintian, Debian's package checker, finds no error (its warnings are shown). It runs unprivileged, as it
+# asks to be.
+as_user=""
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$scratch"
+  as_user="setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp"
+fi
+$as_user lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 \
+  || { cat "$scratch/lintian.log"; fail "lintian found errors"; }
+cat "$scratch/lintian.log"
+echo "package $(basename "$deb") ($(du -k "$deb" | cut -f1) KB): all passed"

@@ -26,6 +26,7 @@ private slots:
     void logoStandsOnATransparentGround();
     void pictureForARatioBetweenScales();
     void iconIsDrawnAtEveryThemeSize();
+    void iconShowsOneAircraftAtEverySize();
 };
 
 namespace {
@@ -266,6 +267,47 @@ void TestPictures::iconIsDrawnAtEveryThemeSize()
             for (int x = 0; x < size; ++x)
                 light += qGray(drawn.pixel(x, y)) > 200 ? 1 : 0;
         QVERIFY2(light > size * size / 20, qPrintable(QString::number(size)));
+    }
+}
+
+namespace {
+
+// Where the aircraft stands on the icon's red tile, as a share of each cell of a `cells` x `cells` grid: a
+// pixel is the aircraft's unless red stands out of it (the tile, its rim and the aircraft's shadow).
+std::vector<double> AircraftCover(const QImage& icon, int cells)
+{
+    std::vector<double> cover(std::size_t(cells) * cells);
+    const int size = icon.width();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            const bool red = qRed(pixel) > qGreen(pixel) + 60 || qAlpha(pixel) < 128;
+            if (!red)
+                cover[std::size_t(y * cells / size) * cells + x * cells / size] +=
+                    double(cells * cells) / (size * size);
+        }
+    return cover;
+}
+
+}  // namespace
+
+void TestPictures::iconShowsOneAircraftAtEverySize()
+{
+    // Each size, laid over the largest on a coarse grid, covers the same cells: the same aircraft in the
+    // same place and attitude, however simplified.
+    constexpr int kCells = 8;
+    const std::vector<double> largest =
+        AircraftCover(QImage(QStringLiteral(BALLASTRA_PICTURE_DIR "/icon256.png")), kCells);
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        const std::vector<double> cover =
+            AircraftCover(QImage(QStringLiteral(BALLASTRA_PICTURE_DIR "/icon%1.png").arg(size)), kCells);
+        double both = 0;
+        double either = 0;
+        for (std::size_t i = 0; i < cover.size(); ++i) {
+            both += std::min(cover[i], largest[i]);
+            either += std::max(cover[i], largest[i]);
+        }
+        QVERIFY2(both / either > 0.6, qPrintable(QStringLiteral("%1 px: %2").arg(size).arg(both / either)));
     }
 }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The program as a shell starts it, without a display: help and version on standard output with exit code
-# 0, and a folder it cannot start in refused on standard error with exit code 2, before any window.
+# 0, every other option its help lists that prints likewise, and a folder it cannot start in refused on
+# standard error with exit code 2, before any window.
 set -u
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -10,6 +11,20 @@ out=$("$program" --help) || fail "--help ended with $?"
 echo "$out" | grep -q '^Usage: .*\[folder\]$' || fail "--help printed: $out"
 out=$("$program" --version) || fail "--version ended with $?"
 [ "$out" = "Ballastra 1.1" ] || fail "--version printed: $out"
+
+# Each option the help lists, short and long, prints and ends without a display; only those that start the
+# windows do not.
+starts_windows="--choose-folder"
+options=$("$program" --help | sed -n '/^Options:/,/^$/p' | grep -oE '^ +-[^ ]*(, --[^ ]+)?' | tr -d ',')
+[ -n "$options" ] || fail "--help lists no options"
+for option in $options; do
+  case " $starts_windows " in *" $option "*) continue ;; esac
+  out=$("$program" "$option" 2>&1) || fail "$option ended with $?: $out"
+  [ -n "$out" ] || fail "$option printed nothing"
+done
+err=$("$program" --help-all 2>&1 >/dev/null)
+[ $? -eq 2 ] || fail "--help-all, which the help does not list, did not end with 2"
+echo "$err" | grep -q "^Unknown option 'help-all'" || fail "--help-all printed: $err"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

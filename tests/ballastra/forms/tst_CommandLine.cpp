@@ -33,8 +33,10 @@ void CommandLine::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Ballastra"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
     QVERIFY(QDir(start_.path()).mkdir(QStringLiteral("Karvell")));
-    QFile file(start_.filePath(QStringLiteral("notes.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const char* name : {"notes.txt", "Karvell/Aircraft.cfg"}) {
+        QFile file(start_.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 }
 
 void CommandLine::endsBeforeAnyWindow_data()
@@ -56,6 +58,12 @@ void CommandLine::endsBeforeAnyWindow_data()
     QTest::newRow("two folders") << QStringList{"Karvell", "Karvell"} << 2 << "" << usage;
     QTest::newRow("unknown option") << QStringList{"--fuel=100"} << 2 << ""
                                     << "^Unknown option 'fuel'\\.$";
+    // Qt's --help-all would promise Qt's own options, which the program does not take.
+    QTest::newRow("no --help-all") << QStringList{"--help-all"} << 2 << ""
+                                   << "^Unknown option 'help-all'\\.$";
+    QTest::newRow("the desktop's start, missing folder")
+        << QStringList{"--choose-folder", "Hangar"} << 2 << ""
+        << "^Ballastra: the aircraft folder \"Hangar\" does not exist\\.$";
 }
 
 void CommandLine::endsBeforeAnyWindow()
@@ -78,25 +86,33 @@ void CommandLine::endsBeforeAnyWindow()
 void CommandLine::startsInTheNamedFolder_data()
 {
     QTest::addColumn<QString>("folder");  // relative to the starting folder; empty for none
+    QTest::addColumn<bool>("chooseFolder");
     QTest::addColumn<QString>("workingFolder");
-    QTest::newRow("no folder: where it was started") << ""
-                                                     << "";
-    QTest::newRow("relative") << "Karvell"
-                              << "Karvell";
-    QTest::newRow("with a final slash") << "Karvell/"
-                                        << "Karvell";
-    QTest::newRow("absolute") << "ABSOLUTE/Karvell"
-                              << "Karvell";
+    QTest::newRow("no folder: where it was started") << "" << false << "";
+    QTest::newRow("relative") << "Karvell" << false << "Karvell";
+    QTest::newRow("with a final slash") << "Karvell/" << false << "Karvell";
+    QTest::newRow("absolute") << "ABSOLUTE/Karvell" << false << "Karvell";
+    // The desktop's menu entry: the chooser comes later, where needed; Open With hands over a file.
+    QTest::newRow("the desktop's start") << "" << true << "";
+    QTest::newRow("the desktop's start in a folder") << "Karvell" << true << "Karvell";
+    QTest::newRow("the desktop's start, the aircraft file") << "Karvell/Aircraft.cfg" << true << "Karvell";
+    QTest::newRow("the desktop's start, an absolute file") << "ABSOLUTE/notes.txt" << true << "";
 }
 
 void CommandLine::startsInTheNamedFolder()
 {
     QFETCH(QString, folder);
+    QFETCH(bool, chooseFolder);
     QFETCH(QString, workingFolder);
     folder.replace(QStringLiteral("ABSOLUTE"), start_.path());
-    const CommandLineOutcome outcome =
-        TakeCommandLine(folder.isEmpty() ? QStringList{"Ballastra"} : QStringList{"Ballastra", folder});
+    QStringList arguments{"Ballastra"};
+    if (chooseFolder)
+        arguments << QStringLiteral("--choose-folder");
+    if (!folder.isEmpty())
+        arguments << folder;
+    const CommandLineOutcome outcome = TakeCommandLine(arguments);
     QVERIFY(!outcome.exitCode);
+    QCOMPARE(outcome.chooseFolder, chooseFolder);
     QVERIFY(outcome.output.isEmpty() && outcome.error.isEmpty());
     QCOMPARE(QDir::currentPath(), QDir(start_.filePath(workingFolder)).canonicalPath());
 }

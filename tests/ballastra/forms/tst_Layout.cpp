@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include "ballastra/About.h"
@@ -73,6 +74,7 @@ private slots:
     void controlsStayWithinTheirWindows_data();
     void controlsStayWithinTheirWindows();
     void radioCaptionsStandClearOfTheBevel();
+    void groupCaptionsStandOnTheirFrames();
     void longWeightsShowInFull();
     void picturesAreDrawnForTheScreen_data();
     void picturesAreDrawnForTheScreen();
@@ -164,6 +166,33 @@ void Layout::radioCaptionsStandClearOfTheBevel()
     QVERIFY(Form1->Bevel1->geometry().right() < Form1->Label3->x());
     QVERIFY(Form1->Label3->geometry().right() < Form1->Label5->x());
     QVERIFY(Form1->Label5->geometry().right() < Form1->Panel2->contentsRect().right());
+}
+
+void Layout::groupCaptionsStandOnTheirFrames()
+{
+    // As the Windows program draws a group: the frame's top line runs through the caption, which stands a
+    // little in from the frame's left edge, not above the frame at the far left.
+    for (const QGroupBox* box : {Form1->GroupBox1, Form1->GroupBox2}) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+        const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const QString where = QStringLiteral("%1: caption at %2,%3 %4x%5, frame from %6,%7")
+                                  .arg(box->title())
+                                  .arg(caption.x())
+                                  .arg(caption.y())
+                                  .arg(caption.width())
+                                  .arg(caption.height())
+                                  .arg(frame.x())
+                                  .arg(frame.y());
+        QVERIFY2(caption.top() < frame.top() && frame.top() < caption.bottom(), qPrintable(where));
+        QVERIFY2(caption.left() >= frame.left() + 4, qPrintable(where));
+        QVERIFY2(caption.width() >= box->fontMetrics().horizontalAdvance(box->title()), qPrintable(where));
+    }
 }
 
 void Layout::longWeightsShowInFull()

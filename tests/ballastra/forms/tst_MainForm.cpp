@@ -1,15 +1,20 @@
 // The main window's load panels: presets, the chain spin edit - scroll bar - gauge, typing, the panel
-// switch, Reopen, the reload signal and the help commands.
+// switch, Reopen, the reload signal and the help commands (the help page of the aircraft's folder, else the
+// installed one).
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -373,23 +378,41 @@ void MainWindow::reloadSignal()
 
 void MainWindow::helpCommands()
 {
+    // The desktop's data folders, where an installed help page lies (/usr/share/ballastra/): none at first.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.filePath(QStringLiteral("home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.filePath(QStringLiteral("local")) + QLatin1Char(':')
+                                               + data.filePath(QStringLiteral("system"))));
     Program program(WithSeats("86"));
     program.Start();
     DesktopRecorder desktop;
 
-    // Without the help page nothing happens, and nothing is shown.
+    // Without any help page nothing happens, and nothing is shown.
     QTest::keyClick(Form1, Qt::Key_F1);
     QVERIFY(desktop.opened.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
 
-    program.Write(QStringLiteral("BallastraHelp.html"), "<html></html>");
+    // Without a page in the aircraft's folder, the installed one.
+    const QString installed = data.filePath(QStringLiteral("system/ballastra/BallastraHelp.html"));
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+    QFile page(installed);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
     QTest::keyClick(Form1, Qt::Key_F1);
     QCOMPARE(desktop.opened.size(), 1);
-    QCOMPARE(desktop.opened[0], QUrl::fromLocalFile(program.Path(QStringLiteral("BallastraHelp.html"))));
+    QCOMPARE(desktop.opened[0], QUrl::fromLocalFile(installed));
+
+    // The aircraft's own page comes first.
+    program.Write(QStringLiteral("BallastraHelp.html"), "<html></html>");
+    QTest::keyClick(Form1, Qt::Key_F1);
+    QCOMPARE(desktop.opened.size(), 2);
+    QCOMPARE(desktop.opened[1], QUrl::fromLocalFile(program.Path(QStringLiteral("BallastraHelp.html"))));
 
     Form1->QuillmarkHomePage1->trigger();
-    QCOMPARE(desktop.opened.size(), 2);
-    QCOMPARE(desktop.opened[1].scheme(), QStringLiteral("https"));
+    QCOMPARE(desktop.opened.size(), 3);
+    QCOMPARE(desktop.opened[2].scheme(), QStringLiteral("https"));
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_DIRS");
 }
 
 QTEST_MAIN(MainWindow)
