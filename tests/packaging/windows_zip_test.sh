@@ -2,21 +2,21 @@
 # Builds the Windows user's zip from the build folder, unpacks it and checks that it holds exactly the kit's
 # Ballastra.exe, the four gauge modules with their notes, the help page, a README and the licence, every text
 # file with Windows line ends. Then starts the unpacked Ballastra.exe under Wine in a scratch copy of the
-# sample aircraft folder, as a user starts it there, in the display's lane of the Windows GUI tests
-# (wine-app.sh), and checks that its main window comes up and that it ends when the window is closed.
-# Arguments: the build folder, the source folder, the version, wine-app.sh, its state folder, the folder of
-# the Windows test programs (window_shot.exe).
+# sample aircraft folder, as a user starts it there, in a Wine environment on a display (scripts/wine.sh),
+# and checks that its main window comes up and that it ends when the window is closed.
+# Arguments: the build folder, the source folder, the version, the Wine environment, the folder of the
+# Windows test programs (window_shot.exe).
 set -eu
 build=$1
 source=$2
 version=$3
-wine_app=$4
-state=$5
-windows_tests=$6
+environment=$4
+windows_tests=$5
+wine="$source/scripts/wine.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap '"$wine" "$environment" stop; rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 cpack --config "$build/CPackWindowsConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
   || { cat "$scratch/cpack.log"; fail "cpack"; }
@@ -54,21 +54,14 @@ done
 grep -q "^Ballastra $version for the Karvell" "$kit/README.txt" || fail "README.txt names no version"
 tr -d '\r' <"$kit/LICENSE.txt" | cmp -s - "$source/LICENSE.txt" || fail "LICENSE.txt is not the licence"
 
-# As a user starts it: Ballastra.exe from the unpacked folder, in the aircraft's folder. Wine runs as nobody
-# there (wine-app.sh), who reads the kit, writes the picture and may write the aircraft's files.
+# As a user starts it: Ballastra.exe from the unpacked folder, in the aircraft's folder.
 aircraft="$scratch/Karvell"
 cp -r "$source/examples/Karvell" "$aircraft"
 sed -i 's/^start_screen_delay=.*/start_screen_delay=500\r/' "$aircraft/Ballastra.cfg"
-mkdir "$scratch/shots"
-chmod -R a+rX "$scratch/unpacked"
-chmod -R a+rwX "$aircraft" "$scratch/shots"
-# The lane's display and Wine desktop come up with the first program started from the folder of the test
-# programs (window_shot.exe without arguments only prints its usage); Ballastra.exe then starts on them.
-"$wine_app" "$state" run 0 "$windows_tests/window_shot.exe" >/dev/null 2>&1 || true
-(cd "$aircraft" && exec "$wine_app" "$state" run 0 "$kit/Ballastra.exe") &
+(cd "$aircraft" && exec "$wine" "$environment" run "$kit/Ballastra.exe") &
 program=$!
-shot="$scratch/shots/main-window.bmp"
-"$wine_app" "$state" run 0 "$windows_tests/window_shot.exe" "BALLASTRA version1.1 [Karvell]" \
+shot="$scratch/main-window.bmp"
+"$wine" "$environment" run "$windows_tests/window_shot.exe" "BALLASTRA version1.1 [Karvell]" \
   "Z:$(echo "$shot" | tr / '\\')" --close || { kill "$program" 2>/dev/null || true; fail "no main window"; }
 status=0
 wait "$program" || status=$?

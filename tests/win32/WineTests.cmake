@@ -17,8 +17,8 @@ function(ballastra_wine_environment name mode)
     COMMAND "${BALLASTRA_WINE}" "${BALLASTRA_WINE_ROOT}/${name}" prefix ${mode}
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     COMMENT "Making the Wine environment ${name}" VERBATIM)
+  add_custom_target(ballastra_wine_${name} ALL DEPENDS "${stamp}")
   set(BALLASTRA_WINE_ENVIRONMENTS ${BALLASTRA_WINE_ENVIRONMENTS} ${name} PARENT_SCOPE)
-  set(BALLASTRA_WINE_STAMPS ${BALLASTRA_WINE_STAMPS} "${stamp}" PARENT_SCOPE)
 endfunction()
 
 ballastra_wine_environment(console null)

@@ -145,10 +145,12 @@ void TestPictures::drawnAtEveryScale()
 void TestPictures::gaugeShowsThroughOnlyItsWindow_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("gauge");  // where the gauge lies beneath the picture
+    // Where the gauge lies beneath the picture: the cabin (367 x 111) stands centred in its 369 x 121 area at
+    // (16, 24) of the panel, the gauge at (72, 64); the wing fills its area at (16, 24), the gauge at (50, 56).
+    QTest::addColumn<QRect>("gauge");
     QTest::addColumn<int>("scale");
     for (const int scale : kScales) {
-        QTest::addRow("cabin over the passenger gauge, %dx", scale) << "cabin" << QRect(56, 40, 225, 49) << scale;
+        QTest::addRow("cabin over the passenger gauge, %dx", scale) << "cabin" << QRect(55, 35, 225, 49) << scale;
         QTest::addRow("wing over the fuel gauge, %dx", scale) << "wing" << QRect(34, 32, 199, 57) << scale;
     }
 }
@@ -191,7 +193,7 @@ void TestPictures::cabinOpensOverTheWholeBar()
 {
     QFETCH(int, scale);
     const QImage image(File(QStringLiteral("cabin"), scale));
-    const QRect gauge = Scaled(QRect(56, 40, 225, 49), scale);
+    const QRect gauge = Scaled(QRect(55, 35, 225, 49), scale);
     // Every column of the bar, to its last pixel, shows through about as high as its middle does (a pixel
     // less at the top or bottom where the nose begins to round): no outline of the fuselage cuts into it.
     const auto middle = SeeThroughRun(image, gauge.center().x(), gauge);

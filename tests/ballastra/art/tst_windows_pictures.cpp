@@ -136,7 +136,7 @@ void TestWindowsPictures::gaugeWindowAtDoubleSize()
         Picture picture;
         QRect gauge;  // where the gauge lies beneath the designed-size picture
     };
-    for (const Case& c : {Case{Picture::Cabin, {56, 40, 225, 49}}, Case{Picture::Wing, {34, 32, 199, 57}}}) {
+    for (const Case& c : {Case{Picture::Cabin, {55, 35, 225, 49}}, Case{Picture::Wing, {34, 32, 199, 57}}}) {
         win32::Pixels pixels = Unpacked(c.picture, 2);
         win32::MakeBlackSeeThrough(pixels);
         const QRect gauge(c.gauge.topLeft() * 2, c.gauge.size() * 2);

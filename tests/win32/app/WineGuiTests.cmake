@@ -12,7 +12,6 @@ foreach(lane RANGE ${last_lane})
     ballastra_wine_environment(lane${lane} null)
   endif()
 endforeach()
-add_custom_target(ballastra_wine_environments ALL DEPENDS ${BALLASTRA_WINE_STAMPS})
 
 set(stops)
 foreach(environment IN LISTS BALLASTRA_WINE_ENVIRONMENTS)
