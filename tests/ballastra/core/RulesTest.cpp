@@ -6,6 +6,7 @@
 #include "ballastra/core/Presets.h"
 #include "ballastra/core/Weights.h"
 #include "ballastra/core/WholeNumber.h"
+#include "tests/ballastra/WeightValues.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,15 @@ TEST(Rules, ParseDecimalTakesNothingButTheNumber)
         EXPECT_EQ(ParseDecimal(text), std::nullopt) << text;
     EXPECT_EQ(ParseDecimal("-0"), 0);
     EXPECT_EQ(ParseDecimal("+86"), 86);
+}
+
+// The aircraft file's weights, as aircraft files write them.
+TEST(Rules, ParseWeight)
+{
+    for (const weights::WeightValue& row : weights::kWeightValues) {
+        SCOPED_TRACE(std::string(row.name) + ": " + row.text);
+        EXPECT_EQ(ParseWeight(row.text), row.pounds);
+    }
 }
 
 TEST(Rules, WeightsAndTheirTexts)

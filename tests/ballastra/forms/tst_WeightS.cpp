@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/controls/Timer.h"
+#include "tests/ballastra/WeightValues.h"
 #include "tests/ballastra/forms/Program.h"
 
 namespace {
@@ -74,6 +76,9 @@ private slots:
     void emptyTakeOffWeightCountsAsZero();
     void refusedWritePartWay_data();
     void refusedWritePartWay();
+    void aircraftWeightsReadAsTheSimulatorWritesThem_data();
+    void aircraftWeightsReadAsTheSimulatorWritesThem();
+    void realAircraftWeightsShownAndWrittenWhole();
 };
 
 void WeightSettings::displaysReadLbsUntilTheirFieldChanges()
@@ -391,6 +396,65 @@ void WeightSettings::refusedWritePartWay()
     // The reload ran all the same: the dialog shows what the files hold.
     QCOMPARE(Form5->SpinEdit4->value(), 86);
     QCOMPARE(Form5->SpinEdit2->value(), readOnly == QLatin1String("Ballastra.cfg") ? 73000 : 73014);
+}
+
+void WeightSettings::aircraftWeightsReadAsTheSimulatorWritesThem_data()
+{
+    QTest::addColumn<int>("row");
+    for (const weights::WeightValue& row : weights::kWeightValues)
+        QTest::newRow(row.name) << int(&row - weights::kWeightValues);
+}
+
+void WeightSettings::aircraftWeightsReadAsTheSimulatorWritesThem()
+{
+    QFETCH(int, row);
+    const weights::WeightValue& value = weights::kWeightValues[row];
+    Program program(
+        Files{{QStringLiteral("Aircraft.cfg"), QByteArray::fromStdString(weights::AircraftFileWithWeights(value))},
+              {QStringLiteral("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+    program.Start();
+    const int empty = value.pounds.value_or(weights::kEmptyWeightDefault);
+    const int takeOff = value.pounds.value_or(weights::kMaxGrossWeightDefault);
+    QCOMPARE(Form5->SpinEdit1->text(), QString::number(empty));
+    QCOMPARE(Form5->SpinEdit2->text(), QString::number(takeOff));
+    QCOMPARE(Form5->SpinEdit5->text(), QString::number(weights::FuelCapacityShown(value)));
+    QCOMPARE(Form1->SpinEdit2->maxValue(), weights::FuelCapacityShown(value));
+}
+
+void WeightSettings::realAircraftWeightsShownAndWrittenWhole()
+{
+    const QString file = QStringLiteral(BALLASTRA_SHARED_FIXTURES "/aircraft-cfg/01-hampden.cfg");
+    if (!QFileInfo(file).isFile())
+        QSKIP(qPrintable("the real aircraft files are not at " + file));
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    QVERIFY(original.contains("max_gross_weight = 18756.0\r\nempty_weight       = 11780.0\r\n"));
+    Program program(Files{{QStringLiteral("aircraft.cfg"), original},
+                          {QStringLiteral("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+    program.Start();
+    QString empty;
+    QString takeOff;
+    WithDialog([&] {
+        empty = Form5->SpinEdit1->text();
+        takeOff = Form5->SpinEdit2->text();
+        // 11780 + 20 * 170 + 3000 = 18180 fits within 18756.
+        Form5->SpinEdit4->setValue(20);
+        Form5->SpinEdit5->setValue(3000);
+        AnswerNextBox(QStringLiteral("&Yes"));
+        Form5->Button1->click();
+    });
+    QCOMPARE(empty, QStringLiteral("11780"));
+    QCOMPARE(takeOff, QStringLiteral("18756"));
+    QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs = 5342 kg"));
+    QByteArray expected = original;
+    expected.replace("max_gross_weight = 18756.0\r\nempty_weight       = 11780.0\r\n",
+                     "max_gross_weight = 18756\r\nempty_weight       = 11780\r\n");
+    const QByteArray lastEntry = "station_load.3= 170, -8.3, 0.0, -1.0, AG\r\n";  // of the section
+    QVERIFY(expected.contains(lastEntry));
+    expected.replace(lastEntry, lastEntry + "Fuel_Capacity=3000\r\n");
+    QCOMPARE(program.Read(QStringLiteral("aircraft.cfg")), expected);
+    QCOMPARE(Form5->SpinEdit2->value(), 18756);  // read again after the write
 }
 
 QTEST_MAIN(WeightSettings)
