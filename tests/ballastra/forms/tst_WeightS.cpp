@@ -79,6 +79,9 @@ private slots:
     void aircraftWeightsReadAsTheSimulatorWritesThem_data();
     void aircraftWeightsReadAsTheSimulatorWritesThem();
     void realAircraftWeightsShownAndWrittenWhole();
+    void typedValueBeyondTheFieldClampsOnLeaving_data();
+    void typedValueBeyondTheFieldClampsOnLeaving();
+    void enterWithAHugeTakeOffWeightWritesTheLargest();
 };
 
 void WeightSettings::displaysReadLbsUntilTheirFieldChanges()
@@ -455,6 +458,101 @@ void WeightSettings::realAircraftWeightsShownAndWrittenWhole()
     expected.replace(lastEntry, lastEntry + "Fuel_Capacity=3000\r\n");
     QCOMPARE(program.Read(QStringLiteral("aircraft.cfg")), expected);
     QCOMPARE(Form5->SpinEdit2->value(), 18756);  // read again after the write
+}
+
+void WeightSettings::typedValueBeyondTheFieldClampsOnLeaving_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownWhileTyping");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("shownAfterLeaving");
+    // The take-off weight has no typing limit: beyond int32 it reads as the nearest value, shown on leaving.
+    QTest::newRow("take-off weight too large") << "SpinEdit2"
+                                               << "999999999999"
+                                               << "999999999999"
+                                               << "lbs = 973915486 kg"
+                                               << "2147483647";
+    QTest::newRow("take-off weight one past") << "SpinEdit2"
+                                              << "2147483648"
+                                              << "2147483648"
+                                              << "lbs = 973915486 kg"
+                                              << "2147483647";
+    QTest::newRow("take-off weight too small") << "SpinEdit2"
+                                               << "-999999999999"
+                                               << "-999999999999"
+                                               << "lbs = -973915486 kg"
+                                               << "-2147483648";
+    QTest::newRow("take-off weight in range") << "SpinEdit2"
+                                              << "2147483647"
+                                              << "2147483647"
+                                              << "lbs = 973915486 kg"
+                                              << "2147483647";
+    // The other three stop typing at 5 characters.
+    QTest::newRow("seats") << "SpinEdit4"
+                           << "999999999999"
+                           << "99999"
+                           << "16999830 lbs=7709673 kg"
+                           << "99999";
+    QTest::newRow("empty weight") << "SpinEdit1"
+                                  << "-999999999999"
+                                  << "-9999"
+                                  << "lbs = -4534 kg"
+                                  << "-9999";
+}
+
+void WeightSettings::typedValueBeyondTheFieldClampsOnLeaving()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownWhileTyping);
+    QFETCH(QString, display);
+    QFETCH(QString, shownAfterLeaving);
+    Program program(DefaultLimits());
+    program.Start();
+    QString whileTyping;
+    QString displayed;
+    QString afterLeaving;
+    WithDialog([&] {
+        QVERIFY(QTest::qWaitForWindowActive(Form5));  // focus moves only in the active window
+        auto* edit = Form5->findChild<controls::TSpinEdit*>(field);
+        edit->setFocus();
+        edit->editor()->selectAll();
+        QTest::keyClicks(edit->editor(), typed);
+        whileTyping = edit->text();
+        displayed = Form5
+                        ->findChild<QLabel*>(edit == Form5->SpinEdit2   ? "Label7"
+                                             : edit == Form5->SpinEdit4 ? "Label9"
+                                                                        : "Label6")
+                        ->text();
+        QTest::keyClick(edit->editor(), Qt::Key_Tab);
+        afterLeaving = edit->text();
+        Form5->Button2->click();
+    });
+    QCOMPARE(whileTyping, shownWhileTyping);
+    QCOMPARE(displayed, display);
+    QCOMPARE(afterLeaving, shownAfterLeaving);
+    QCOMPARE(beeps, 0);
+}
+
+void WeightSettings::enterWithAHugeTakeOffWeightWritesTheLargest()
+{
+    Program program(DefaultLimits());
+    program.Start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        Form5->SpinEdit2->setFocus();
+        Form5->SpinEdit2->editor()->selectAll();
+        QTest::keyClicks(Form5->SpinEdit2->editor(), QStringLiteral("999999999999"));
+        box = AnswerNextBox(QStringLiteral("&Yes"));
+        QTest::keyClick(Form5->SpinEdit2->editor(), Qt::Key_Return);  // OK, the focus still in the field
+        if (Form5->isVisible())  // refused: the comparisons below tell
+            Form5->Button2->click();
+    });
+    QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
+    QCOMPARE(beeps, 0);
+    QVERIFY(program.Read(QStringLiteral("Aircraft.cfg")).contains("max_gross_weight=2147483647\r\n"));
+    QCOMPARE(Form5->SpinEdit2->text(), QStringLiteral("2147483647"));
 }
 
 QTEST_MAIN(WeightSettings)

@@ -434,6 +434,81 @@ TEST_F(WeightSettings, RealAircraftWeightsShownAndWrittenWhole)
     EXPECT_EQ(Form5->SpinEdit2.Value(), 18756);  // read again after the write
 }
 
+TEST_F(WeightSettings, TypedValueBeyondTheFieldClampsOnLeaving)
+{
+    struct Case {
+        const char* name;
+        win32::TSpinEdit win32::TForm5::*field;
+        win32::TLabel win32::TForm5::*display;
+        const wchar_t* typed;
+        const char* shownWhileTyping;
+        const char* displayed;
+        const char* shownAfterLeaving;
+    };
+    using win32::TForm5;
+    const Case cases[] = {
+        // The take-off weight has no typing limit: beyond int32 it reads as the nearest value, shown on leaving.
+        {"take-off weight too large", &TForm5::SpinEdit2, &TForm5::Label7, L"999999999999", "999999999999",
+         "lbs = 973915486 kg", "2147483647"},
+        {"take-off weight one past", &TForm5::SpinEdit2, &TForm5::Label7, L"2147483648", "2147483648",
+         "lbs = 973915486 kg", "2147483647"},
+        {"take-off weight too small", &TForm5::SpinEdit2, &TForm5::Label7, L"-999999999999", "-999999999999",
+         "lbs = -973915486 kg", "-2147483648"},
+        {"take-off weight in range", &TForm5::SpinEdit2, &TForm5::Label7, L"2147483647", "2147483647",
+         "lbs = 973915486 kg", "2147483647"},
+        // The other three stop typing at 5 characters.
+        {"seats", &TForm5::SpinEdit4, &TForm5::Label9, L"999999999999", "99999", "16999830 lbs=7709673 kg", "99999"},
+        {"empty weight", &TForm5::SpinEdit1, &TForm5::Label6, L"-999999999999", "-9999", "lbs = -4534 kg", "-9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        Program program(DefaultLimits());
+        program.Start();
+        std::string whileTyping;
+        std::string displayed;
+        std::string afterLeaving;
+        bool left = false;
+        WithDialog([&] {
+            win32::TSpinEdit& field = Form5->*c.field;
+            ::SetFocus(field.Editor());
+            ::SendMessageW(field.Editor(), EM_SETSEL, 0, -1);
+            Type(field.Editor(), c.typed);
+            whileTyping = field.Text();
+            displayed = (Form5->*c.display).Text();
+            PressKey(field.Editor(), VK_TAB);
+            left = ::GetFocus() != field.Editor();
+            afterLeaving = field.Text();
+            Form5->Button2.Click();
+        });
+        EXPECT_EQ(whileTyping, c.shownWhileTyping);
+        EXPECT_EQ(displayed, c.displayed);
+        EXPECT_TRUE(left);
+        EXPECT_EQ(afterLeaving, c.shownAfterLeaving);
+        EXPECT_EQ(beeps, 0);
+    }
+}
+
+TEST_F(WeightSettings, EnterWithAHugeTakeOffWeightWritesTheLargest)
+{
+    Program program(DefaultLimits());
+    program.Start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        ::SetFocus(Form5->SpinEdit2.Editor());
+        ::SendMessageW(Form5->SpinEdit2.Editor(), EM_SETSEL, 0, -1);
+        Type(Form5->SpinEdit2.Editor(), L"999999999999");
+        box = AnswerNextBox("&Yes");
+        PressKey(Form5->SpinEdit2.Editor(), VK_RETURN);  // OK, the focus still in the field
+        if (Form5->Visible())  // refused: the comparisons below tell
+            Form5->Button2.Click();
+    });
+    EXPECT_EQ(box->text, "Update aircraft configuration file?");
+    EXPECT_EQ(beeps, 0);
+    EXPECT_NE(program.Read("Aircraft.cfg").find("max_gross_weight=2147483647\r\n"), std::string::npos);
+    EXPECT_EQ(Form5->SpinEdit2.Text(), "2147483647");
+}
+
 TEST_F(WeightSettings, ModalCentredAndSized)
 {
     Program program(DefaultLimits());
