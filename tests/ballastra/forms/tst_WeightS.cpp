@@ -70,6 +70,7 @@ private slots:
     void negativeValueIsRefused();
     void noClosesAndWritesNothing();
     void enterInAFieldIsOk();
+    void escapeInAFieldIsCancel();
     void cancelKeepsTheDialogOpen();
     void cancelledEditsStayForTheNextShowing();
     void newSeatCountIsTheMainWindowsLimitAtOnce();
@@ -261,6 +262,22 @@ void WeightSettings::enterInAFieldIsOk()
     QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
     QCOMPARE(beeps, 0);
     QVERIFY(Form5->Button1->isDefault());
+}
+
+void WeightSettings::escapeInAFieldIsCancel()
+{
+    Program program(DefaultLimits());
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
+    WithDialog([&] {
+        Form5->SpinEdit4->setValue(12);
+        Form5->SpinEdit4->setFocus();
+        QTest::keyClick(Form5->SpinEdit4->editor(), Qt::Key_Escape);
+    });
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(beeps, 0);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(Form5->SpinEdit4->value(), 12);  // kept for the next showing
 }
 
 void WeightSettings::noClosesAndWritesNothing()
@@ -546,7 +563,7 @@ void WeightSettings::enterWithAHugeTakeOffWeightWritesTheLargest()
         QTest::keyClicks(Form5->SpinEdit2->editor(), QStringLiteral("999999999999"));
         box = AnswerNextBox(QStringLiteral("&Yes"));
         QTest::keyClick(Form5->SpinEdit2->editor(), Qt::Key_Return);  // OK, the focus still in the field
-        if (Form5->isVisible())  // refused: the comparisons below tell
+        if (Form5->isVisible())                                       // refused: the comparisons below tell
             Form5->Button2->click();
     });
     QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
