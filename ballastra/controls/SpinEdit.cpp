@@ -2,7 +2,6 @@
 
 #include "ballastra/controls/Dialogs.h"
 #include "ballastra/core/ControlRules.h"
-#include "ballastra/core/WholeNumber.h"
 
 #include <QDialog>
 #include <QFocusEvent>
@@ -116,7 +115,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
 int TSpinEdit::value() const
 {
-    return core::ParseDecimal(editor_->text().toStdString()).value_or(min_);
+    return core::SpinEditValue(editor_->text().toStdString(), min_);
 }
 
 void TSpinEdit::setValue(int v)
@@ -216,9 +215,9 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut) {
         // Only a move to another control of ours counts, not the window losing activation.
         const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
-        const int v = value();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && Clamped(v) != v)
-            setValue(v);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && core::SpinEditSetsAgainOnLeaving(editor_->text().toStdString(), min_, max_))
+            setValue(value());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -24,8 +24,9 @@ public:
     // Value 0, both limits 0, text "0", no length limit.
     explicit TSpinEdit(QWidget* parent = nullptr);
 
-    // The text as a decimal int32 with an optional sign; any other text (empty, "-", "1.5",
-    // out of int32 range) reads as minValue(). Never clamped to the limits.
+    // The text as a decimal number with an optional sign, one beyond int32 read as the nearest
+    // int32 (core::SpinEditValue); any other text (empty, "-", "1.5") reads as minValue().
+    // Never clamped to the limits.
     int value() const;
     // Clamps v to [minValue, maxValue] (when the two limits are equal any v is taken) and makes
     // its decimal form the text, through setText().

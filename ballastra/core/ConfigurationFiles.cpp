@@ -1,8 +1,11 @@
 #include "ballastra/core/ConfigurationFiles.h"
 
 #include "ballastra/core/Weights.h"
+#include "ballastra/core/WholeNumber.h"
 #include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/IniFile.h"
+#include "ballastra/profile/IniInteger.h"
+#include "ballastra/profile/IniText.h"
 
 #include <algorithm>
 #include <string>
@@ -32,12 +35,47 @@ std::int32_t Read(const profile::IniFile& file, const IntegerEntry& entry)
     return file.ReadInteger(entry.section, entry.key, entry.def);
 }
 
+std::int32_t ReadWeight(const profile::IniFile& file, const IntegerEntry& entry)
+{
+    const std::optional<std::string> value = file.ReadValue(entry.section, entry.key);
+    return value ? ParseWeight(*value).value_or(entry.def) : entry.def;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 EntryWrite Integer(const IntegerEntry& entry, std::int32_t value)
 {
     return {entry.file, entry.section, entry.key, std::to_string(value)};
 }
 
 }  // namespace
+
+std::optional<std::int32_t> ParseWeight(std::string_view value)
+{
+    if (const std::optional<std::int32_t> whole = profile::ParseInteger(value))
+        return whole;
+    const std::string_view text = profile::Unquoted(value);
+    const std::size_t firstDigit = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    std::size_t end = firstDigit;
+    while (end < text.size() && IsDigit(text[end]))
+        ++end;
+    const std::string_view whole = text.substr(0, end);
+    bool anyDigit = end > firstDigit;
+    if (end < text.size() && text[end] == '.') {
+        for (++end; end < text.size() && IsDigit(text[end]); ++end)
+            anyDigit = true;
+    }
+    const std::string_view rest = profile::TrimBlanks(text.substr(end));
+    if (!anyDigit || !(rest.empty() || rest.starts_with("//") || rest.starts_with(';')))
+        return std::nullopt;
+    // A whole part without digits (".5", "-.5") is 0; any other must fit, as every whole number read.
+    if (whole.size() == firstDigit)
+        return 0;
+    return ParseDecimal(whole);
+}
 
 bool AircraftFilePresent()
 {
@@ -53,9 +91,9 @@ Configuration ReadConfigurationFiles()
     read.passengers = Read(own, kSavedPassengers);
     read.fuelWeight = Read(own, kSavedFuelWeight);
     read.maxPassengers = Read(own, kMaxPassengers);
-    read.fuelCapacity = Read(aircraft, kFuelCapacity);
-    read.maxGrossWeight = Read(aircraft, kMaxGrossWeight);
-    read.emptyWeight = Read(aircraft, kEmptyWeight);
+    read.fuelCapacity = ReadWeight(aircraft, kFuelCapacity);
+    read.maxGrossWeight = ReadWeight(aircraft, kMaxGrossWeight);
+    read.emptyWeight = ReadWeight(aircraft, kEmptyWeight);
     return read;
 }
 

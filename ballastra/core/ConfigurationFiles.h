@@ -4,7 +4,9 @@
 // touches with its default, and the entries a save and the weight settings write, in their order.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -34,8 +36,19 @@ inline constexpr IntegerEntry kFuelCapacity{kAircraftFile, "WEIGHT_AND_BALANCE",
 inline constexpr IntegerEntry kMaxGrossWeight{kAircraftFile, "WEIGHT_AND_BALANCE", "max_gross_weight", 73014};
 inline constexpr IntegerEntry kEmptyWeight{kAircraftFile, "WEIGHT_AND_BALANCE", "empty_weight", 43308};
 
+// The whole pounds an aircraft weight entry's value stands for (the value with its blanks trimmed, as
+// profile::IniFile::ReadValue gives it), or nothing. Aircraft files write weights as the simulator reads
+// them: "11780.0", "1419   // (pounds)", "369364.679". So a weight is any whole number the integer rule
+// takes (profile::ParseInteger: decimal, "0x2CB2", quoted), and else, within one pair of enclosing quotes,
+// a decimal number with an optional '+' or '-' sign and an optional fraction ("1.", ".5"; at least one
+// digit), then optionally blanks and a comment starting with "//" or ";". The fraction is dropped (toward
+// zero); a number whose whole part does not fit a signed 32-bit integer, and anything else after the
+// number ("1419 lbs", "1e3", "1,5"), give nothing.
+std::optional<std::int32_t> ParseWeight(std::string_view value);
+
 // Everything the program reads from the two files, each entry by its rules (a default for anything
-// missing or bad). Never fails.
+// missing or bad). The aircraft file's three weights (kFuelCapacity, kMaxGrossWeight, kEmptyWeight) are
+// read by ParseWeight, every other entry by the integer rule. Never fails.
 struct Configuration {
     std::uint32_t startScreenDelay;  // milliseconds, taken as unsigned
     std::int32_t passengers;

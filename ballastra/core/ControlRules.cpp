@@ -1,5 +1,7 @@
 #include "ballastra/core/ControlRules.h"
 
+#include "ballastra/core/WholeNumber.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -11,6 +13,17 @@ std::int32_t ClampedSpinValue(std::int32_t v, std::int32_t min, std::int32_t max
     if (min == max)
         return v;
     return std::max(min, std::min(v, max));
+}
+
+std::int32_t SpinEditValue(std::string_view text, std::int32_t min)
+{
+    return ParseDecimalToNearest(text).value_or(min);
+}
+
+bool SpinEditSetsAgainOnLeaving(std::string_view text, std::int32_t min, std::int32_t max)
+{
+    const std::int32_t value = SpinEditValue(text, min);
+    return ClampedSpinValue(value, min, max) != value || (!ParseDecimal(text) && ParseDecimalToNearest(text));
 }
 
 std::int32_t SteppedValue(std::int32_t value, std::int32_t delta)

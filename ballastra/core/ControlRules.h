@@ -14,6 +14,17 @@ namespace core {
 // is taken.
 std::int32_t ClampedSpinValue(std::int32_t v, std::int32_t min, std::int32_t max);
 
+// The value a spin edit reads from its text: a decimal number with an optional sign, where one beyond the
+// signed 32-bit range that every field holds reads as the nearest value in it (ParseDecimalToNearest), so
+// "999999999999" typed where the limits take any value is 2147483647, not 0; any other text ("", "-",
+// "1.5") reads as `min`. Never clamped to the limits.
+std::int32_t SpinEditValue(std::string_view text, std::int32_t min);
+
+// Whether a spin edit losing the focus sets its value (SpinEditValue) again, clamped by ClampedSpinValue:
+// when clamping would change the value, and when the text is a number beyond the signed 32-bit range, which
+// then makes way for the value it reads.
+bool SpinEditSetsAgainOnLeaving(std::string_view text, std::int32_t min, std::int32_t max);
+
 // The value an up or down step sets: value + delta, stopping at the ends of int32 instead of wrapping.
 std::int32_t SteppedValue(std::int32_t value, std::int32_t delta);
 

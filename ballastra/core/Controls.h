@@ -12,8 +12,8 @@ namespace core {
 // A whole-number edit box with up and down buttons.
 class SpinEdit {
 public:
-    // The text read as a decimal number (ParseDecimal); any other text reads as the lower limit, 0 here.
-    // Never clamped.
+    // The text read as SpinEditValue reads it: a decimal number, one beyond int32 as the nearest int32; any
+    // other text reads as the lower limit, 0 here. Never clamped.
     virtual std::int32_t Value() const = 0;
     // Clamps by ClampedSpinValue and shows the result in decimal.
     virtual void SetValue(std::int32_t value) = 0;

@@ -21,12 +21,20 @@ const std::string& IniFile::FileName() const
     return name_;
 }
 
-std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
+std::optional<std::string> IniFile::ReadValue(std::string_view section, std::string_view key) const
 {
     const std::optional<std::string> text = ReadFileBytes(FindPath(name_));
     if (!text)
-        return def;
+        return std::nullopt;
     const std::optional<std::string_view> value = FindValue(*text, section, key);
+    if (!value)
+        return std::nullopt;
+    return std::string(*value);
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const
+{
+    const std::optional<std::string> value = ReadValue(section, key);
     if (!value)
         return def;
     return ParseInteger(*value).value_or(def);

@@ -5,6 +5,7 @@
 #include "ballastra/profile/IniText.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,10 @@ public:
 
     // The name as given to the constructor.
     const std::string& FileName() const;
+
+    // The entry's value with its blanks trimmed (quotes and all), or nothing when the file (missing,
+    // a directory, unreadable), the section or the key is missing. Never throws.
+    std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
 
     // The entry's value read as a whole number by the rules of ParseInteger (IniInteger.h), or
     // `def` when the file (missing, a directory, unreadable), the section, the key or a valid

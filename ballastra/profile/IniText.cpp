@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace profile {
-namespace {
 
 bool IsBlank(char c)
 {
@@ -23,6 +22,8 @@ std::string_view TrimBlanks(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
+
+namespace {
 
 // Offsets into the text: [begin, end) is the line's content, [end, next) its line ending.
 struct Line {

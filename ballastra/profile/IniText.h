@@ -23,6 +23,12 @@
 
 namespace profile {
 
+// Whether c is a blank: space, tab or vertical tab.
+bool IsBlank(char c);
+
+// `s` without the blanks at its start and its end.
+std::string_view TrimBlanks(std::string_view s);
+
 // One entry to set.
 struct IniEntry {
     std::string_view section;

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "ballastra/core/ControlRules.h"
-#include "ballastra/core/WholeNumber.h"
 #include "ballastra/win32/Dialogs.h"
 #include "ballastra/win32/Dpi.h"
 #include "ballastra/win32/Text.h"
@@ -60,7 +59,7 @@ void TSpinEdit::Create(HWND parent, int id)
 
 std::int32_t TSpinEdit::Value() const
 {
-    return core::ParseDecimal(Text()).value_or(min_);
+    return core::SpinEditValue(Text(), min_);
 }
 
 void TSpinEdit::SetValue(std::int32_t value)
@@ -100,9 +99,8 @@ void TSpinEdit::Step(int delta)
 
 void TSpinEdit::ClampOnLeaving()
 {
-    const std::int32_t value = Value();
-    if (core::ClampedSpinValue(value, min_, max_) != value)
-        SetValue(value);
+    if (core::SpinEditSetsAgainOnLeaving(Text(), min_, max_))
+        SetValue(Value());
 }
 
 LRESULT TSpinEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -23,7 +23,8 @@ public:
     // Text "0", both limits 0, no length limit.
     void Create(HWND parent, int id);
 
-    // The text as a decimal int32 (core::ParseDecimal); any other text reads as the lower limit. Never clamped.
+    // The text as a decimal number, one beyond int32 read as the nearest int32 (core::SpinEditValue); any
+    // other text reads as the lower limit. Never clamped.
     std::int32_t Value() const override;
     // Clamps by core::ClampedSpinValue and shows the result in decimal, through SetText.
     void SetValue(std::int32_t value) override;

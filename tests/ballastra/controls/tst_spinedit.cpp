@@ -76,9 +76,10 @@ void TestSpinEdit::valueParsesWithoutClamping_data()
     QTest::newRow("int min") << "-2147483648" << INT_MIN;
     QTest::newRow("empty") << "" << 10;
     QTest::newRow("sign alone") << "-" << 10;
-    QTest::newRow("one past int max") << "2147483648" << 10;
-    QTest::newRow("one past int min") << "-2147483649" << 10;
-    QTest::newRow("far too large") << "99999999999999999999" << 10;
+    // No field holds more than int32: a number beyond reads as the nearest value it holds.
+    QTest::newRow("one past int max") << "2147483648" << INT_MAX;
+    QTest::newRow("one past int min") << "-2147483649" << INT_MIN;
+    QTest::newRow("far too large") << "99999999999999999999" << INT_MAX;
     QTest::newRow("decimal fraction") << "1.5" << 10;
     QTest::newRow("two signs") << "+-1" << 10;
     QTest::newRow("space") << " 5" << 10;
@@ -280,6 +281,11 @@ void TestSpinEdit::focusLossClamps_data()
     QTest::newRow("inside") << 0 << 86 << "50" << Qt::TabFocusReason << QStringList{};
     QTest::newRow("unparsable reads as min") << 10 << 86 << "-" << Qt::TabFocusReason << QStringList{};
     QTest::newRow("equal limits take any") << 0 << 0 << "99" << Qt::TabFocusReason << QStringList{};
+    QTest::newRow("beyond int32, equal limits")
+        << 0 << 0 << "99999999999" << Qt::TabFocusReason << QStringList{"2147483647"};
+    QTest::newRow("below int32, equal limits")
+        << 0 << 0 << "-99999999999" << Qt::MouseFocusReason << QStringList{"-2147483648"};
+    QTest::newRow("beyond int32, above max") << 0 << 86 << "99999999999" << Qt::TabFocusReason << QStringList{"86"};
     QTest::newRow("window deactivated") << 0 << 86 << "99" << Qt::ActiveWindowFocusReason << QStringList{};
 }
 

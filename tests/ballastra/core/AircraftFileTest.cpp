@@ -64,7 +64,7 @@ struct AircraftFile {
 const AircraftFile kFiles[] = {
     {"01-hampden.cfg",
      "aircraft.cfg",
-     {{"WEIGHT_AND_BALANCE", "max_gross_weight", 73014, 73014},  // "18756.0" is no whole number
+     {{"WEIGHT_AND_BALANCE", "max_gross_weight", 73014, 73014},  // "18756.0": no integer, but a weight
       {"WEIGHT_AND_BALANCE", "empty_weight", 43308, 43308},      // "11780.0"
       {"WEIGHT_AND_BALANCE", "Fuel_Capacity", 18250, 18250},
       {"WEIGHT_AND_BALANCE", "max_number_of_stations", -1, 4},
@@ -166,6 +166,31 @@ TEST(AircraftFile, ReadsInPlace)
             SCOPED_TRACE(std::string(row.file) + " " + read.section + "/" + read.key);
             EXPECT_EQ(file.ReadInteger(read.section, read.key, read.def), read.expected);
         }
+    }
+}
+
+TEST(AircraftFile, WeightsReadAsTheSimulatorReadsThem)
+{
+    if (FixturesMissing())
+        GTEST_SKIP() << "the real aircraft files are not at " << kFolder;
+    const struct {
+        const char* file;
+        std::int32_t maxGrossWeight;
+        std::int32_t emptyWeight;
+    } rows[] = {
+        {"01-hampden.cfg", 18756, 11780},  // "18756.0", "11780.0"
+        {"02-swift-fr5.cfg", 21400, 13435},
+        {"03-utlive-a320-ai.cfg", 150000, 85170},
+        {"10-socata-tb9.cfg", 2337, 1541},  // "1541.000"
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        ScratchFolder folder;
+        WriteBytes("aircraft.cfg", ReadBytes(kFolder + "/" + row.file));
+        const Configuration read = ReadConfigurationFiles();
+        EXPECT_EQ(read.maxGrossWeight, row.maxGrossWeight);
+        EXPECT_EQ(read.emptyWeight, row.emptyWeight);
+        EXPECT_EQ(read.fuelCapacity, 18250) << "no file has Fuel_Capacity";
     }
 }
 

@@ -164,6 +164,25 @@ TEST(Routines, ReadConfigurationTakesEntriesOrDefaults)
     EXPECT_TRUE(w.state.Modified) << "left alone";
 }
 
+TEST(Routines, ReadConfigurationTakesTheAircraftWeightsAsTheSimulatorWritesThem)
+{
+    ScratchFolder folder;
+    WriteBytes("Aircraft.cfg", "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight = 18756.0\r\n"
+                               "empty_weight = 1419   // (pounds)\r\nFuel_Capacity = 6000.9\r\n");
+    // The own file's entries keep the integer rule: a fraction or a comment reads as the default.
+    WriteBytes("Ballastra.cfg", "[tool_settings]\nstart_screen_delay=1.0\n[settings]\npassengers=12.0\n"
+                                "Fuel_Weight=500 // lbs\nmax_passengers=60.0\n");
+    FakeWindows w;
+    ReadConfiguration(w.state, w.timer, w.Dialog());
+    EXPECT_EQ(w.maxTakeOffWeight.Value(), 18756);
+    EXPECT_EQ(w.emptyWeight.Value(), 1419);
+    EXPECT_EQ(w.state.FuelCapacity, 6000);
+    EXPECT_EQ(w.timer.interval, 3000);
+    EXPECT_EQ(w.state.Passengers, 0);
+    EXPECT_EQ(w.state.FuelWeight, 18250);
+    EXPECT_EQ(w.state.MaxPassengers, 86);
+}
+
 TEST(Routines, WriteConfigurationOnlyOnYes)
 {
     for (const Answer answer : {Answer::No, Answer::Cancel}) {

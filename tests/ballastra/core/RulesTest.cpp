@@ -6,6 +6,7 @@
 #include "ballastra/core/Presets.h"
 #include "ballastra/core/Weights.h"
 #include "ballastra/core/WholeNumber.h"
+#include "tests/ballastra/WeightValues.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,38 @@ namespace {
 // The INI reader's tables cover the numbers themselves; these are what a spin edit's text adds.
 TEST(Rules, ParseDecimalTakesNothingButTheNumber)
 {
-    for (const std::string_view text : {"", "-", "+", "--1", "1.5", "12 ", " 12", "0x10", "$10", "'12'"})
+    for (const std::string_view text : {"", "-", "+", "--1", "1.5", "12 ", " 12", "0x10", "$10", "'12'"}) {
         EXPECT_EQ(ParseDecimal(text), std::nullopt) << text;
+        EXPECT_EQ(ParseDecimalToNearest(text), std::nullopt) << text;
+    }
     EXPECT_EQ(ParseDecimal("-0"), 0);
     EXPECT_EQ(ParseDecimal("+86"), 86);
+
+    // Beyond int32: nothing for the INI reader, the nearest end for a spin edit.
+    const struct {
+        std::string_view text;
+        std::int32_t nearest;
+    } beyond[] = {{"2147483648", INT32_MAX},
+                  {"999999999999", INT32_MAX},
+                  {"+99999999999999999999999999", INT32_MAX},
+                  {"-2147483649", INT32_MIN},
+                  {"-999999999999", INT32_MIN}};
+    for (const auto& row : beyond) {
+        EXPECT_EQ(ParseDecimal(row.text), std::nullopt) << row.text;
+        EXPECT_EQ(ParseDecimalToNearest(row.text), row.nearest) << row.text;
+    }
+    EXPECT_EQ(ParseDecimalToNearest("999999999999x"), std::nullopt) << "still wholly a number";
+    EXPECT_EQ(ParseDecimalToNearest("2147483647"), INT32_MAX);
+    EXPECT_EQ(ParseDecimalToNearest("-2147483648"), INT32_MIN);
+}
+
+// The aircraft file's weights, as aircraft files write them.
+TEST(Rules, ParseWeight)
+{
+    for (const weights::WeightValue& row : weights::kWeightValues) {
+        SCOPED_TRACE(std::string(row.name) + ": " + row.text);
+        EXPECT_EQ(ParseWeight(row.text), row.pounds);
+    }
 }
 
 TEST(Rules, WeightsAndTheirTexts)
@@ -60,6 +89,35 @@ TEST(Rules, WhatTheControlsRelyOn)
     EXPECT_EQ(ClampedSpinValue(43, 0, 86), 43);
     EXPECT_EQ(ClampedSpinValue(-3, 0, 0), -3) << "equal limits take any value";
     EXPECT_EQ(ClampedSpinValue(100000, 0, 0), 100000);
+
+    // A spin edit reads a number beyond int32 as the nearest value it holds, and shows that value once it
+    // loses the focus; any other text that is no number reads as the lower limit and stays.
+    const struct {
+        std::string_view text;
+        std::int32_t min;
+        std::int32_t max;
+        std::int32_t value;
+        bool setAgain;
+    } spinTexts[] = {
+        {"43", 0, 86, 43, false},
+        {"99", 0, 86, 99, true},
+        {"-3", 0, 86, -3, true},
+        {"99", 0, 0, 99, false},
+        {"999999999999", 0, 0, INT32_MAX, true},
+        {"-999999999999", 0, 0, INT32_MIN, true},
+        {"999999999999", 0, 86, INT32_MAX, true},
+        {"2147483647", 0, 0, INT32_MAX, false},
+        {"", 10, 86, 10, false},
+        {"-", 10, 86, 10, false},
+        {"1.5", 0, 0, 0, false},
+        {"+7", 0, 0, 7, false},
+        {"007", 0, 0, 7, false},
+    };
+    for (const auto& row : spinTexts) {
+        SCOPED_TRACE(std::string(row.text) + " in " + std::to_string(row.min) + ".." + std::to_string(row.max));
+        EXPECT_EQ(SpinEditValue(row.text, row.min), row.value);
+        EXPECT_EQ(SpinEditSetsAgainOnLeaving(row.text, row.min, row.max), row.setAgain);
+    }
 
     EXPECT_EQ(SteppedValue(INT32_MAX, +1), INT32_MAX);
     EXPECT_EQ(SteppedValue(INT32_MIN, -1), INT32_MIN);

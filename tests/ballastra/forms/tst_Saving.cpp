@@ -251,15 +251,15 @@ void Saving::realAircraftFilesChangeOnlyWhereWritten_data()
     QTest::addColumn<QString>("nameInFolder");  // as the aircraft's folder spells it
     QTest::addColumn<int>("maxGross");
     QTest::addColumn<int>("empty");
-    // Values as the profile functions read them: "18756.0" is not a whole number, so it reads as the default.
+    // Weights as the simulator reads them: "18756.0" is 18756 lbs, "1541.000" 1541 lbs.
     QTest::newRow("01") << folder + "01-hampden.cfg"
-                        << "aircraft.cfg" << 73014 << 43308;
+                        << "aircraft.cfg" << 18756 << 11780;
     QTest::newRow("02") << folder + "02-swift-fr5.cfg"
                         << "Aircraft.cfg" << 21400 << 13435;
     QTest::newRow("03") << folder + "03-utlive-a320-ai.cfg"
                         << "Aircraft.cfg" << 150000 << 85170;
     QTest::newRow("10") << folder + "10-socata-tb9.cfg"
-                        << "aircraft.cfg" << 2337 << 43308;
+                        << "aircraft.cfg" << 2337 << 1541;
 }
 
 void Saving::realAircraftFilesChangeOnlyWhereWritten()

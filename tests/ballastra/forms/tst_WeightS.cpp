@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "ballastra/controls/Label.h"
 #include "ballastra/controls/SpinEdit.h"
 #include "ballastra/controls/Timer.h"
+#include "tests/ballastra/WeightValues.h"
 #include "tests/ballastra/forms/Program.h"
 
 namespace {
@@ -68,12 +70,19 @@ private slots:
     void negativeValueIsRefused();
     void noClosesAndWritesNothing();
     void enterInAFieldIsOk();
+    void escapeInAFieldIsCancel();
     void cancelKeepsTheDialogOpen();
     void cancelledEditsStayForTheNextShowing();
     void newSeatCountIsTheMainWindowsLimitAtOnce();
     void emptyTakeOffWeightCountsAsZero();
     void refusedWritePartWay_data();
     void refusedWritePartWay();
+    void aircraftWeightsReadAsTheSimulatorWritesThem_data();
+    void aircraftWeightsReadAsTheSimulatorWritesThem();
+    void realAircraftWeightsShownAndWrittenWhole();
+    void typedValueBeyondTheFieldClampsOnLeaving_data();
+    void typedValueBeyondTheFieldClampsOnLeaving();
+    void enterWithAHugeTakeOffWeightWritesTheLargest();
 };
 
 void WeightSettings::displaysReadLbsUntilTheirFieldChanges()
@@ -255,6 +264,22 @@ void WeightSettings::enterInAFieldIsOk()
     QVERIFY(Form5->Button1->isDefault());
 }
 
+void WeightSettings::escapeInAFieldIsCancel()
+{
+    Program program(DefaultLimits());
+    program.Start();
+    const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
+    WithDialog([&] {
+        Form5->SpinEdit4->setValue(12);
+        Form5->SpinEdit4->setFocus();
+        QTest::keyClick(Form5->SpinEdit4->editor(), Qt::Key_Escape);
+    });
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(beeps, 0);
+    QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
+    QCOMPARE(Form5->SpinEdit4->value(), 12);  // kept for the next showing
+}
+
 void WeightSettings::noClosesAndWritesNothing()
 {
     Program program(DefaultLimits());
@@ -391,6 +416,160 @@ void WeightSettings::refusedWritePartWay()
     // The reload ran all the same: the dialog shows what the files hold.
     QCOMPARE(Form5->SpinEdit4->value(), 86);
     QCOMPARE(Form5->SpinEdit2->value(), readOnly == QLatin1String("Ballastra.cfg") ? 73000 : 73014);
+}
+
+void WeightSettings::aircraftWeightsReadAsTheSimulatorWritesThem_data()
+{
+    QTest::addColumn<int>("row");
+    for (const weights::WeightValue& row : weights::kWeightValues)
+        QTest::newRow(row.name) << int(&row - weights::kWeightValues);
+}
+
+void WeightSettings::aircraftWeightsReadAsTheSimulatorWritesThem()
+{
+    QFETCH(int, row);
+    const weights::WeightValue& value = weights::kWeightValues[row];
+    Program program(
+        Files{{QStringLiteral("Aircraft.cfg"), QByteArray::fromStdString(weights::AircraftFileWithWeights(value))},
+              {QStringLiteral("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+    program.Start();
+    const int empty = value.pounds.value_or(weights::kEmptyWeightDefault);
+    const int takeOff = value.pounds.value_or(weights::kMaxGrossWeightDefault);
+    QCOMPARE(Form5->SpinEdit1->text(), QString::number(empty));
+    QCOMPARE(Form5->SpinEdit2->text(), QString::number(takeOff));
+    QCOMPARE(Form5->SpinEdit5->text(), QString::number(weights::FuelCapacityShown(value)));
+    QCOMPARE(Form1->SpinEdit2->maxValue(), weights::FuelCapacityShown(value));
+}
+
+void WeightSettings::realAircraftWeightsShownAndWrittenWhole()
+{
+    const QString file = QStringLiteral(BALLASTRA_SHARED_FIXTURES "/aircraft-cfg/01-hampden.cfg");
+    if (!QFileInfo(file).isFile())
+        QSKIP(qPrintable("the real aircraft files are not at " + file));
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    QVERIFY(original.contains("max_gross_weight = 18756.0\r\nempty_weight       = 11780.0\r\n"));
+    Program program(Files{{QStringLiteral("aircraft.cfg"), original},
+                          {QStringLiteral("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+    program.Start();
+    QString empty;
+    QString takeOff;
+    WithDialog([&] {
+        empty = Form5->SpinEdit1->text();
+        takeOff = Form5->SpinEdit2->text();
+        // 11780 + 20 * 170 + 3000 = 18180 fits within 18756.
+        Form5->SpinEdit4->setValue(20);
+        Form5->SpinEdit5->setValue(3000);
+        AnswerNextBox(QStringLiteral("&Yes"));
+        Form5->Button1->click();
+    });
+    QCOMPARE(empty, QStringLiteral("11780"));
+    QCOMPARE(takeOff, QStringLiteral("18756"));
+    QCOMPARE(Form5->Label6->text(), QStringLiteral("lbs = 5342 kg"));
+    QByteArray expected = original;
+    expected.replace("max_gross_weight = 18756.0\r\nempty_weight       = 11780.0\r\n",
+                     "max_gross_weight = 18756\r\nempty_weight       = 11780\r\n");
+    const QByteArray lastEntry = "station_load.3= 170, -8.3, 0.0, -1.0, AG\r\n";  // of the section
+    QVERIFY(expected.contains(lastEntry));
+    expected.replace(lastEntry, lastEntry + "Fuel_Capacity=3000\r\n");
+    QCOMPARE(program.Read(QStringLiteral("aircraft.cfg")), expected);
+    QCOMPARE(Form5->SpinEdit2->value(), 18756);  // read again after the write
+}
+
+void WeightSettings::typedValueBeyondTheFieldClampsOnLeaving_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownWhileTyping");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("shownAfterLeaving");
+    // The take-off weight has no typing limit: beyond int32 it reads as the nearest value, shown on leaving.
+    QTest::newRow("take-off weight too large") << "SpinEdit2"
+                                               << "999999999999"
+                                               << "999999999999"
+                                               << "lbs = 973915486 kg"
+                                               << "2147483647";
+    QTest::newRow("take-off weight one past") << "SpinEdit2"
+                                              << "2147483648"
+                                              << "2147483648"
+                                              << "lbs = 973915486 kg"
+                                              << "2147483647";
+    QTest::newRow("take-off weight too small") << "SpinEdit2"
+                                               << "-999999999999"
+                                               << "-999999999999"
+                                               << "lbs = -973915486 kg"
+                                               << "-2147483648";
+    QTest::newRow("take-off weight in range") << "SpinEdit2"
+                                              << "2147483647"
+                                              << "2147483647"
+                                              << "lbs = 973915486 kg"
+                                              << "2147483647";
+    // The other three stop typing at 5 characters.
+    QTest::newRow("seats") << "SpinEdit4"
+                           << "999999999999"
+                           << "99999"
+                           << "16999830 lbs=7709673 kg"
+                           << "99999";
+    QTest::newRow("empty weight") << "SpinEdit1"
+                                  << "-999999999999"
+                                  << "-9999"
+                                  << "lbs = -4534 kg"
+                                  << "-9999";
+}
+
+void WeightSettings::typedValueBeyondTheFieldClampsOnLeaving()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownWhileTyping);
+    QFETCH(QString, display);
+    QFETCH(QString, shownAfterLeaving);
+    Program program(DefaultLimits());
+    program.Start();
+    QString whileTyping;
+    QString displayed;
+    QString afterLeaving;
+    WithDialog([&] {
+        QVERIFY(QTest::qWaitForWindowActive(Form5));  // focus moves only in the active window
+        auto* edit = Form5->findChild<controls::TSpinEdit*>(field);
+        edit->setFocus();
+        edit->editor()->selectAll();
+        QTest::keyClicks(edit->editor(), typed);
+        whileTyping = edit->text();
+        displayed = Form5
+                        ->findChild<QLabel*>(edit == Form5->SpinEdit2   ? "Label7"
+                                             : edit == Form5->SpinEdit4 ? "Label9"
+                                                                        : "Label6")
+                        ->text();
+        QTest::keyClick(edit->editor(), Qt::Key_Tab);
+        afterLeaving = edit->text();
+        Form5->Button2->click();
+    });
+    QCOMPARE(whileTyping, shownWhileTyping);
+    QCOMPARE(displayed, display);
+    QCOMPARE(afterLeaving, shownAfterLeaving);
+    QCOMPARE(beeps, 0);
+}
+
+void WeightSettings::enterWithAHugeTakeOffWeightWritesTheLargest()
+{
+    Program program(DefaultLimits());
+    program.Start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        Form5->SpinEdit2->setFocus();
+        Form5->SpinEdit2->editor()->selectAll();
+        QTest::keyClicks(Form5->SpinEdit2->editor(), QStringLiteral("999999999999"));
+        box = AnswerNextBox(QStringLiteral("&Yes"));
+        QTest::keyClick(Form5->SpinEdit2->editor(), Qt::Key_Return);  // OK, the focus still in the field
+        if (Form5->isVisible())                                       // refused: the comparisons below tell
+            Form5->Button2->click();
+    });
+    QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
+    QCOMPARE(beeps, 0);
+    QVERIFY(program.Read(QStringLiteral("Aircraft.cfg")).contains("max_gross_weight=2147483647\r\n"));
+    QCOMPARE(Form5->SpinEdit2->text(), QStringLiteral("2147483647"));
 }
 
 QTEST_MAIN(WeightSettings)

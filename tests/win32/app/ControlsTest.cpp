@@ -102,9 +102,10 @@ TEST_F(Controls, SpinEditValueParsesWithoutClamping)
                           {"-2147483648", INT_MIN},
                           {"", 10},
                           {"-", 10},
-                          {"2147483648", 10},
-                          {"-2147483649", 10},
-                          {"99999999999999999999", 10},
+                          // No field holds more than int32: a number beyond reads as the nearest value.
+                          {"2147483648", INT_MAX},
+                          {"-2147483649", INT_MIN},
+                          {"99999999999999999999", INT_MAX},
                           {"1.5", 10},
                           {"+-1", 10},
                           {" 5", 10},
@@ -288,6 +289,9 @@ TEST_F(Controls, SpinEditFocusLossClamps)
         {"inside", 0, 86, "50", true, {}},
         {"unparsable reads as min", 10, 86, "-", true, {}},
         {"equal limits take any", 0, 0, "99", true, {}},
+        {"beyond int32, equal limits", 0, 0, "99999999999", true, {"2147483647"}},
+        {"below int32, equal limits", 0, 0, "-99999999999", true, {"-2147483648"}},
+        {"beyond int32, above max", 0, 86, "99999999999", true, {"86"}},
         {"window deactivated", 0, 86, "99", false, {}},
     };
     for (const Case& c : cases) {

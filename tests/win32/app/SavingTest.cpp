@@ -265,11 +265,11 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
         int maxGross;
         int empty;
     };
-    // Values as the profile functions read them: "18756.0" is not a whole number, so it reads as the default.
-    const Case cases[] = {{"01-hampden.cfg", "aircraft.cfg", 73014, 43308},
+    // Weights as the simulator reads them: "18756.0" is 18756 lbs, "1541.000" 1541 lbs.
+    const Case cases[] = {{"01-hampden.cfg", "aircraft.cfg", 18756, 11780},
                           {"02-swift-fr5.cfg", "Aircraft.cfg", 21400, 13435},
                           {"03-utlive-a320-ai.cfg", "Aircraft.cfg", 150000, 85170},
-                          {"10-socata-tb9.cfg", "aircraft.cfg", 2337, 43308}};
+                          {"10-socata-tb9.cfg", "aircraft.cfg", 2337, 1541}};
     const std::string folder = BALLASTRA_AIRCRAFT_CFG_DIR;
     if (!std::ifstream(folder + "/" + cases[0].file))
         GTEST_SKIP() << "the shared aircraft files are not there: " << folder;

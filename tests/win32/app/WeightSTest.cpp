@@ -6,7 +6,11 @@
 #include "ballastra/win32/Dialogs.h"
 #include "ballastra/win32/MainForm.h"
 #include "ballastra/win32/WeightS.h"
+#include "tests/ballastra/WeightValues.h"
 #include "tests/win32/app/Program.h"
+
+#include <fstream>
+#include <iterator>
 
 using win32::Form1;
 using win32::Form5;
@@ -361,6 +365,148 @@ TEST_F(WeightSettings, RefusedWritePartWay)
         EXPECT_EQ(Form5->SpinEdit4.Value(), 86);
         EXPECT_EQ(Form5->SpinEdit2.Value(), std::string_view(c.readOnly) == "Ballastra.cfg" ? 73000 : 73014);
     }
+}
+
+namespace {
+
+// Starts the program on an aircraft file with all three weights written as `row` gives them, and compares
+// what the dialog and the main window's fuel limit show with what the row reads as.
+void ExpectWeightsShown(const weights::WeightValue& row)
+{
+    SCOPED_TRACE(std::string(row.name) + ": " + row.text);
+    Program program(Files{{"Aircraft.cfg", weights::AircraftFileWithWeights(row)},
+                          {"Ballastra.cfg", "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+    program.Start();
+    EXPECT_EQ(Form5->SpinEdit1.Text(), std::to_string(row.pounds.value_or(weights::kEmptyWeightDefault)));
+    EXPECT_EQ(Form5->SpinEdit2.Text(), std::to_string(row.pounds.value_or(weights::kMaxGrossWeightDefault)));
+    EXPECT_EQ(Form5->SpinEdit5.Text(), std::to_string(weights::FuelCapacityShown(row)));
+    EXPECT_EQ(Form1->SpinEdit2.MaxValue(), weights::FuelCapacityShown(row));
+}
+
+}  // namespace
+
+TEST_F(WeightSettings, AircraftWeightsReadAsTheSimulatorWritesThem)
+{
+    for (const weights::WeightValue& row : weights::kWeightValues)
+        if (row.pounds)
+            ExpectWeightsShown(row);
+}
+
+TEST_F(WeightSettings, OtherWeightFormsReadAsTheDefaults)
+{
+    for (const weights::WeightValue& row : weights::kWeightValues)
+        if (!row.pounds)
+            ExpectWeightsShown(row);
+}
+
+TEST_F(WeightSettings, RealAircraftWeightsShownAndWrittenWhole)
+{
+    std::ifstream source(std::string(BALLASTRA_AIRCRAFT_CFG_DIR) + "/01-hampden.cfg", std::ios::binary);
+    if (!source)
+        GTEST_SKIP() << "the shared aircraft files are not there: " << BALLASTRA_AIRCRAFT_CFG_DIR;
+    const std::string original{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+    const std::string weightsBefore = "max_gross_weight = 18756.0\r\nempty_weight       = 11780.0\r\n";
+    ASSERT_NE(original.find(weightsBefore), std::string::npos);
+    Program program(
+        Files{{"aircraft.cfg", original}, {"Ballastra.cfg", "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+    program.Start();
+    std::string empty;
+    std::string takeOff;
+    WithDialog([&] {
+        empty = Form5->SpinEdit1.Text();
+        takeOff = Form5->SpinEdit2.Text();
+        // 11780 + 20 * 170 + 3000 = 18180 fits within 18756.
+        Form5->SpinEdit4.SetValue(20);
+        Form5->SpinEdit5.SetValue(3000);
+        AnswerNextBox("&Yes");
+        Form5->Button1.Click();
+    });
+    EXPECT_EQ(empty, "11780");
+    EXPECT_EQ(takeOff, "18756");
+    EXPECT_EQ(Form5->Label6.Text(), "lbs = 5342 kg");
+    std::string expected = original;
+    expected.replace(expected.find(weightsBefore), weightsBefore.size(),
+                     "max_gross_weight = 18756\r\nempty_weight       = 11780\r\n");
+    const std::string lastEntry = "station_load.3= 170, -8.3, 0.0, -1.0, AG\r\n";  // of the section
+    ASSERT_NE(expected.find(lastEntry), std::string::npos);
+    expected.insert(expected.find(lastEntry) + lastEntry.size(), "Fuel_Capacity=3000\r\n");
+    EXPECT_EQ(program.Read("aircraft.cfg"), expected);
+    EXPECT_EQ(Form5->SpinEdit2.Value(), 18756);  // read again after the write
+}
+
+TEST_F(WeightSettings, TypedValueBeyondTheFieldClampsOnLeaving)
+{
+    struct Case {
+        const char* name;
+        win32::TSpinEdit win32::TForm5::*field;
+        win32::TLabel win32::TForm5::*display;
+        const wchar_t* typed;
+        const char* shownWhileTyping;
+        const char* displayed;
+        const char* shownAfterLeaving;
+    };
+    using win32::TForm5;
+    const Case cases[] = {
+        // The take-off weight has no typing limit: beyond int32 it reads as the nearest value, shown on leaving.
+        {"take-off weight too large", &TForm5::SpinEdit2, &TForm5::Label7, L"999999999999", "999999999999",
+         "lbs = 973915486 kg", "2147483647"},
+        {"take-off weight one past", &TForm5::SpinEdit2, &TForm5::Label7, L"2147483648", "2147483648",
+         "lbs = 973915486 kg", "2147483647"},
+        {"take-off weight too small", &TForm5::SpinEdit2, &TForm5::Label7, L"-999999999999", "-999999999999",
+         "lbs = -973915486 kg", "-2147483648"},
+        {"take-off weight in range", &TForm5::SpinEdit2, &TForm5::Label7, L"2147483647", "2147483647",
+         "lbs = 973915486 kg", "2147483647"},
+        // The other three stop typing at 5 characters.
+        {"seats", &TForm5::SpinEdit4, &TForm5::Label9, L"999999999999", "99999", "16999830 lbs=7709673 kg", "99999"},
+        {"empty weight", &TForm5::SpinEdit1, &TForm5::Label6, L"-999999999999", "-9999", "lbs = -4534 kg", "-9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        Program program(DefaultLimits());
+        program.Start();
+        std::string whileTyping;
+        std::string displayed;
+        std::string afterLeaving;
+        bool left = false;
+        WithDialog([&] {
+            win32::TSpinEdit& field = Form5->*c.field;
+            ::SetFocus(field.Editor());
+            ::SendMessageW(field.Editor(), EM_SETSEL, 0, -1);
+            Type(field.Editor(), c.typed);
+            whileTyping = field.Text();
+            displayed = (Form5->*c.display).Text();
+            PressKey(field.Editor(), VK_TAB);
+            left = ::GetFocus() != field.Editor();
+            afterLeaving = field.Text();
+            Form5->Button2.Click();
+        });
+        EXPECT_EQ(whileTyping, c.shownWhileTyping);
+        EXPECT_EQ(displayed, c.displayed);
+        EXPECT_TRUE(left);
+        EXPECT_EQ(afterLeaving, c.shownAfterLeaving);
+        EXPECT_EQ(beeps, 0);
+    }
+}
+
+TEST_F(WeightSettings, EnterWithAHugeTakeOffWeightWritesTheLargest)
+{
+    Program program(DefaultLimits());
+    program.Start();
+    std::shared_ptr<BoxSeen> box;
+    WithDialog([&] {
+        ::SetFocus(Form5->SpinEdit2.Editor());
+        ::SendMessageW(Form5->SpinEdit2.Editor(), EM_SETSEL, 0, -1);
+        Type(Form5->SpinEdit2.Editor(), L"999999999999");
+        box = AnswerNextBox("&Yes");
+        PressKey(Form5->SpinEdit2.Editor(), VK_RETURN);  // OK, the focus still in the field
+        if (Form5->Visible())  // refused: the comparisons below tell
+            Form5->Button2.Click();
+    });
+    EXPECT_EQ(box->text, "Update aircraft configuration file?");
+    EXPECT_EQ(beeps, 0);
+    EXPECT_NE(program.Read("Aircraft.cfg").find("max_gross_weight=2147483647\r\n"), std::string::npos);
+    EXPECT_EQ(Form5->SpinEdit2.Text(), "2147483647");
 }
 
 TEST_F(WeightSettings, ModalCentredAndSized)
