@@ -4,10 +4,15 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace gaugebench {
@@ -20,6 +25,50 @@ struct Face {
     FT_Face face = nullptr;
     bool embolden = false;  // the family has no face of that weight: bolden the regular one
 };
+
+namespace fs = std::filesystem;
+
+// The folders fonts are installed in: "fonts" in each of the XDG data folders, and ~/.fonts.
+std::vector<fs::path> FontFolders()
+{
+    const char* home = std::getenv("HOME");
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    const char* data_dirs = std::getenv("XDG_DATA_DIRS");
+    std::vector<fs::path> folders;
+    if (data_home && *data_home)
+        folders.push_back(fs::path(data_home) / "fonts");
+    else if (home && *home)
+        folders.push_back(fs::path(home) / ".local/share/fonts");
+    const std::string dirs = data_dirs && *data_dirs ? data_dirs : "/usr/local/share:/usr/share";
+    for (size_t start = 0; start <= dirs.size();) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (end > start)
+            folders.push_back(fs::path(dirs.substr(start, end - start)) / "fonts");
+        start = end + 1;
+    }
+    if (home && *home)
+        folders.push_back(fs::path(home) / ".fonts");
+    return folders;
+}
+
+// The file name of the face of a Liberation family at `weight`, or nothing for another family.
+std::optional<std::string> LiberationFile(const std::string& family, int weight)
+{
+    static const std::pair<const char*, const char*> kFamilies[] = {{"Liberation Sans", "LiberationSans"},
+                                                                    {"Liberation Serif", "LiberationSerif"},
+                                                                    {"Liberation Mono", "LiberationMono"}};
+    for (const auto& [name, file] : kFamilies)
+        if (family == name)
+            return std::string(file) + (weight >= 600 ? "-Bold.ttf" : "-Regular.ttf");
+    return std::nullopt;
+}
+
+// The revision a TrueType face gives itself, 0 when it gives none.
+long Revision(FT_Face face)
+{
+    const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    return head ? head->Font_Revision : 0;
+}
 
 // FreeType and the faces opened, for the process's life: the drawing asks for the same one or
 // two faces again and again.
@@ -39,6 +88,45 @@ private:
     {
         if (!library_ && FT_Init_FreeType(&library_) != 0)
             throw std::runtime_error("cannot start FreeType");
+        if (const std::optional<std::string> file = LiberationFile(family, weight))
+            if (FT_Face face = OpenInstalled(*file, family))
+                return {face, false};
+        return Match(family, weight);
+    }
+
+    // The Liberation faces the drawing stands in for Windows' own are found by their files' names
+    // in the font folders: setting fontconfig up costs more than drawing a gauge. Of several
+    // copies, the latest revision; nullptr when none opens as `family`.
+    FT_Face OpenInstalled(const std::string& file, const std::string& family)
+    {
+        std::vector<fs::path> found;
+        for (const fs::path& folder : FontFolders()) {
+            std::error_code error;
+            for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+                 !error && it != end; it.increment(error))
+                if (it->path().filename() == file)
+                    found.push_back(it->path());
+        }
+        std::sort(found.begin(), found.end());
+        FT_Face best = nullptr;
+        for (const fs::path& path : found) {
+            FT_Face face = nullptr;
+            if (FT_New_Face(library_, path.c_str(), 0, &face) != 0)
+                continue;
+            if (face->family_name && family == face->family_name && (!best || Revision(face) > Revision(best))) {
+                if (best)
+                    FT_Done_Face(best);
+                best = face;
+            } else {
+                FT_Done_Face(face);
+            }
+        }
+        return best;
+    }
+
+    // The face fontconfig gives for `family` at `weight`, with its own stand-ins for missing ones.
+    Face Match(const std::string& family, int weight)
+    {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
         FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));

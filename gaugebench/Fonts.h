@@ -1,6 +1,7 @@
 // Lines of text for the drawing, rasterised as Windows draws text without smoothing: FreeType
-// renders each glyph one bit a pixel, in the installed face fontconfig finds for a family and
-// weight. Faces are looked up once and kept for the process's life.
+// renders each glyph one bit a pixel, in the installed face for a family and weight: a Liberation
+// face by its file's name in the font folders, any other through fontconfig. Faces are looked up
+// once and kept for the process's life.
 #pragma once
 
 #include <cstdint>
