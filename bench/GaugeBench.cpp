@@ -2,14 +2,12 @@
 // work in-process), and the cost of one call into a module's callbacks on the emulated host.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QTemporaryDir>
-
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -27,23 +25,19 @@ std::string Module(int index)
     return std::string(GAUGEBENCH_KIT) + "/Gauges/" + kModules[index];
 }
 
-void EnsureApplication()
+// A PNG file in the system's temporary folder for this process's runs.
+std::string ScratchPng()
 {
-    static int argc = 1;
-    static char name[] = "gaugebench_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
+    return (std::filesystem::temp_directory_path() / ("gaugebench-bench-" + std::to_string(::getpid()) + ".png"))
+        .string();
 }
 
 // `gaugebench render MODULE --png FILE`, started and waited for, as a user runs it.
 void BM_ProgramToFirstPng(benchmark::State& state)
 {
-    const QTemporaryDir dir;
     const std::string program = std::string(GAUGEBENCH_KIT) + "/gaugebench";
     const std::string module = Module(static_cast<int>(state.range(0)));
-    const std::string png = dir.filePath("gauge.png").toStdString();
+    const std::string png = ScratchPng();
     std::string args[] = {program, "render", module, "--png", png};
     char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), args[4].data(), nullptr};
     for (auto _ : state) {
@@ -55,6 +49,7 @@ void BM_ProgramToFirstPng(benchmark::State& state)
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             state.SkipWithError("gaugebench failed");
     }
+    std::filesystem::remove(png);
     state.SetLabel(kModules[state.range(0)]);
 }
 BENCHMARK(BM_ProgramToFirstPng)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
@@ -62,16 +57,18 @@ BENCHMARK(BM_ProgramToFirstPng)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)
 // The same work inside a running program: load, start, redraw, draw and write the PNG.
 void BM_LoadToFirstPng(benchmark::State& state)
 {
-    EnsureApplication();
-    const QTemporaryDir dir;
     const std::string module = Module(static_cast<int>(state.range(0)));
+    const std::string png = ScratchPng();
+    std::string why;
     for (auto _ : state) {
         gauge_host::PanelHost host(module);
         gauge_host::Gauge& gauge = *host.Gauges().front();
         gauge.Start();
         gauge.Redraw();
-        gaugebench::DrawGauge(host, gauge).save(dir.filePath("gauge.png"), "PNG");
+        if (!gaugebench::WritePng(gaugebench::DrawGauge(host, gauge), 1, png, why))
+            state.SkipWithError(why.c_str());
     }
+    std::filesystem::remove(png);
     state.SetLabel(kModules[state.range(0)]);
 }
 BENCHMARK(BM_LoadToFirstPng)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,13 @@
 #include "gaugebench/BenchWindow.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +15,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -21,6 +25,7 @@
 
 #include "gaugebench/Drawing.h"
 #include "gaugebench/GaugeView.h"
+#include "gaugebench/KeyEventTable.h"
 #include "gaugebench/Report.h"
 #include "gaugebench/TokenControl.h"
 #include "gaugebench/TokenRanges.h"
@@ -35,10 +40,12 @@ BenchWindow::BenchWindow(QWidget* parent)
     : QMainWindow(parent),
       gauge_list_(new QListWidget),
       view_(new GaugeView),
+      scroll_(new QScrollArea),
       zoom_(new QSpinBox),
       tokens_(new QWidget),
       tokens_layout_(new QVBoxLayout(tokens_)),
       log_(new QPlainTextEdit),
+      apply_(new QCheckBox("Key events move the variables")),
       error_(new QLabel),
       pointer_(new QLabel)
 {
@@ -55,10 +62,9 @@ BenchWindow::BenchWindow(QWidget* parent)
     gauges_layout->addWidget(gauge_list_);
     gauge_list_->setMaximumWidth(180);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(view_);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setBackgroundRole(QPalette::Dark);
+    scroll_->setWidget(view_);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
     zoom_->setRange(1, kLargestZoom);
     zoom_->setValue(view_->Zoom());
     zoom_->setSuffix(" x");
@@ -72,20 +78,32 @@ BenchWindow::BenchWindow(QWidget* parent)
     error_->hide();
     middle->addWidget(error_);
     middle->addLayout(zoom_row);
-    middle->addWidget(scroll, 1);
+    middle->addWidget(scroll_, 1);
 
     auto* variables = new QGroupBox("Token variables");
     auto* variables_layout = new QVBoxLayout(variables);
     tokens_layout_->setContentsMargins(0, 0, 0, 0);
-    variables_layout->addWidget(tokens_);
-    variables_layout->addStretch();
+    tokens_layout_->addStretch();
+    auto* tokens_scroll = new QScrollArea;
+    tokens_scroll->setWidget(tokens_);
+    tokens_scroll->setWidgetResizable(true);
+    tokens_scroll->setFrameShape(QFrame::NoFrame);
+    tokens_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tokens_scroll->setMinimumWidth(300);
+    variables_layout->addWidget(tokens_scroll);
     auto* events = new QGroupBox("Key events sent (id, value)");
     auto* events_layout = new QVBoxLayout(events);
     log_->setReadOnly(true);
     log_->setMaximumBlockCount(10000);
     auto* clear = new QPushButton("Clear");
+    apply_->setChecked(true);
+    apply_->setToolTip("After each click or drag, the key events sent set the variables they stand for, "
+                       "as the bench's own model of the simulator says");
+    auto* events_row = new QHBoxLayout;
+    events_row->addWidget(apply_, 1);
+    events_row->addWidget(clear);
     events_layout->addWidget(log_);
-    events_layout->addWidget(clear, 0, Qt::AlignRight);
+    events_layout->addLayout(events_row);
     auto* right = new QVBoxLayout;
     right->addWidget(variables, 1);
     right->addWidget(events, 1);
@@ -135,7 +153,7 @@ void BenchWindow::CloseModule(bool kill)
     drawn_ = QImage();
     view_->SetImage(drawn_);
     if (!fault.isEmpty()) {
-        error_->setText("The module faulted while it was closed: " + fault);
+        error_->setText("The module " + file_name_ + " faulted while it was closed: " + fault);
         error_->show();
     }
 }
@@ -150,7 +168,8 @@ bool BenchWindow::OpenModule(const QString& path)
         Fail(QString::fromStdString(error.what()));
         return false;
     }
-    setWindowTitle(QFileInfo(path).fileName() + " - gaugebench");
+    file_name_ = QFileInfo(path).fileName();
+    setWindowTitle(file_name_ + " - gaugebench");
     gauge_list_->blockSignals(true);
     for (const auto& gauge : host_->Gauges())
         gauge_list_->addItem(QString::fromStdString(gauge->Name()));
@@ -184,10 +203,11 @@ void BenchWindow::ShowGauge(int row)
         for (uint32_t token : gauge_->TokensRead()) {
             auto* control = new TokenControl(token, RangeOfToken(*host_, *gauge_, token), gauge_->Token(token));
             connect(control, &TokenControl::ValueChanged, this, &BenchWindow::SetToken);
-            tokens_layout_->addWidget(control);
+            tokens_layout_->insertWidget(tokens_layout_->count() - 1, control);
             controls_.push_back(control);
         }
         Redraw();
+        FitZoom();
     } catch (const std::exception& error) {
         Fail(QString::fromStdString(error.what()));
     }
@@ -199,13 +219,46 @@ void BenchWindow::Redraw()
         return;
     try {
         gauge_->Redraw();
-        drawn_ = DrawGauge(*host_, *gauge_);
+        drawn_ = ToQImage(DrawGauge(*host_, *gauge_));
         view_->SetImage(drawn_);
-        for (const gauge_host::KeyEvent& event : host_->TakeKeyEvents())
-            log_->appendPlainText(QString("%1 %2").arg(event.id).arg(event.value));
+        HandleKeyEvents();
     } catch (const std::exception& error) {
         Fail(QString::fromStdString(error.what()));
     }
+}
+
+void BenchWindow::HandleKeyEvents()
+{
+    const std::vector<gauge_host::KeyEvent> events = host_->TakeKeyEvents();
+    for (const gauge_host::KeyEvent& event : events)
+        log_->appendPlainText(QString("%1 %2").arg(event.id).arg(event.value));
+    if (!apply_->isChecked())
+        return;
+    for (uint32_t token : ApplyKeyEvents(*gauge_, events))
+        for (TokenControl* control : controls_)
+            if (control->Token() == token)
+                control->ShowValue(gauge_->Token(token));
+}
+
+void BenchWindow::FitZoom()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!gauge_ || !screen)
+        return;
+    // The other parts laid out for this gauge's controls first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    // What the window's frame and other parts take beside the gauge's view.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize others = size() - scroll_->viewport()->size();
+    const QSize available = screen->availableGeometry().size() - frame;
+    const QSize gauge(gauge_->Width(), gauge_->Height());
+    const int zoom = FittingZoom(gauge, available - others, kLargestZoom);
+    zoom_->setValue(zoom);
+    // As large as shows the whole gauge, within the screen.
+    const QSize shown = others + gauge * zoom + QSize(4, 4);
+    resize(std::min(std::max(width(), shown.width()), available.width()),
+           std::min(std::max(height(), shown.height()), available.height()));
 }
 
 void BenchWindow::SetToken(uint32_t token, double value)
@@ -246,6 +299,7 @@ void BenchWindow::Pressed(QPoint pixel)
     try {
         const gauge_host::MouseAreaEntry* area = gauge_->Click(pixel.x(), pixel.y());
         held_ = area && (area->record.EventMask & gauge::kDragEvent) ? area : nullptr;
+        HandleKeyEvents();
     } catch (const std::exception& error) {
         Fail(QString::fromStdString(error.what()));
         return;
@@ -259,6 +313,7 @@ void BenchWindow::Dragged(QPoint pixel)
         return;
     try {
         gauge_->DragWith(*held_, pixel.x(), pixel.y());
+        HandleKeyEvents();
     } catch (const std::exception& error) {
         Fail(QString::fromStdString(error.what()));
         return;
@@ -275,7 +330,8 @@ void BenchWindow::Fail(const QString& what)
 {
     const bool faulted = host_ != nullptr;
     CloseModule(false);
-    error_->setText((faulted ? "The module faulted and was closed: " : "Cannot open the module: ") + what);
+    error_->setText((faulted ? "The module " + file_name_ + " faulted and was closed: " : "Cannot open the module: ")
+                    + what);
     error_->show();
     setWindowTitle("gaugebench");
 }

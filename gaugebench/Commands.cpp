@@ -1,13 +1,14 @@
 #include "gaugebench/Commands.h"
 
-#include <QImage>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
+#include <filesystem>
 #include <stdexcept>
 
 #include "gaugebench/Drawing.h"
+#include "gaugebench/KeyEventTable.h"
+#include "gaugebench/KitVariables.h"
 #include "gaugebench/Report.h"
 #include "gauges/host/Tokens.h"
 
@@ -40,6 +41,7 @@ struct RenderOptions {
     std::string module;
     std::string gauge;
     std::vector<Action> actions;
+    bool log_only = false;
     int scale = 1;
     std::string png;
 };
@@ -104,6 +106,8 @@ RenderOptions ParseRender(const std::vector<std::string>& args)
                 throw UsageError("--scale must lie between 1 and " + std::to_string(kLargestScale));
         } else if (arg == "--png")
             options.png = value();
+        else if (arg == "--log-only")
+            options.log_only = true;
         else if (arg.starts_with("--"))
             throw UsageError("unknown option " + arg);
         else if (options.module.empty())
@@ -130,16 +134,20 @@ Gauge& ChooseGauge(PanelHost& host, const std::string& name)
     throw UsageError("the module has no gauge \"" + name + "\"; its gauges: " + names);
 }
 
-void PrintKeyEvents(PanelHost& host, std::ostream& out)
+// Prints the key events sent since the last call and, unless `log_only`, applies the bench's table
+// of their effects to the gauge's variables.
+void HandleKeyEvents(PanelHost& host, Gauge& gauge, bool log_only, std::ostream& out)
 {
-    for (const gauge_host::KeyEvent& event : host.TakeKeyEvents())
+    const std::vector<gauge_host::KeyEvent> events = host.TakeKeyEvents();
+    for (const gauge_host::KeyEvent& event : events)
         out << event.id << " " << event.value << "\n";
     out.flush();  // before any note on the error stream
+    if (!log_only)
+        ApplyKeyEvents(gauge, events);
 }
 
-int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int Render(const RenderOptions& options, std::ostream& out, std::ostream& err)
 {
-    const RenderOptions options = ParseRender(args);
     PanelHost host(options.module);
     Gauge& gauge = ChooseGauge(host, options.gauge);
     gauge.Start();
@@ -158,16 +166,17 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (!(click ? gauge.Click(action.x, action.y) : gauge.Drag(action.x, action.y)))
                 err << "gaugebench: note: no " << (click ? "click" : "drag") << " area at (" << action.x << ", "
                     << action.y << ")\n";
-            PrintKeyEvents(host, out);
+            HandleKeyEvents(host, gauge, options.log_only, out);
             break;
         }
         }
     }
     gauge.Redraw();
-    PrintKeyEvents(host, out);
-    const QImage image = Enlarged(DrawGauge(host, gauge), options.scale);
-    if (!image.save(QString::fromStdString(options.png), "PNG")) {
-        err << "gaugebench: cannot write " << options.png << "\n";
+    HandleKeyEvents(host, gauge, options.log_only, out);
+    const Picture picture = DrawGauge(host, gauge);
+    std::string why;
+    if (!WritePng(picture, options.scale, options.png, why)) {
+        err << "gaugebench: cannot write " << options.png << ": " << why << "\n";
         return kCannotWrite;
     }
     return kSuccess;
@@ -182,36 +191,162 @@ int Info(const std::vector<std::string>& args, std::ostream& out)
     return kSuccess;
 }
 
+// `what` about the module file `module`, naming it once.
+std::string AboutFile(const std::string& module, const std::string& what)
+{
+    if (module.empty() || what.starts_with(module + ": "))
+        return what;
+    return module + ": " + what;
+}
+
+std::string KeyEventLines()
+{
+    std::string text;
+    for (const KeyEventEffect& effect : KeyEventTable())
+        text += "  " + std::to_string(effect.keyEvent) + "  " + DescribeEffect(effect) + "\n";
+    return text;
+}
+
+std::string VariableLines()
+{
+    std::string text;
+    for (const KitVariable& variable : KitVariables()) {
+        std::string title = VariableTitle(variable.token);
+        title.resize(std::max<size_t>(title.size(), 31), ' ');
+        text += "  " + title + "  " + variable.unit + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string Usage()
 {
-    return "usage: gaugebench MODULE                       open the module in a window\n"
-           "       gaugebench info MODULE                  describe the module's gauges\n"
+    return "usage: gaugebench [MODULE]\n"
+           "       gaugebench info MODULE\n"
            "       gaugebench render MODULE [--gauge NAME] [--set TOKEN=VALUE]... [--click X,Y]...\n"
-           "                                [--drag X,Y]... [--scale N] --png FILE\n"
-           "                                               run a gauge, print the key events it sends\n"
-           "                                               and draw it into a PNG file\n";
+           "                                [--drag X,Y]... [--log-only] [--scale N] --png FILE\n"
+           "       gaugebench --help | --version\n";
+}
+
+std::string Help()
+{
+    return "Usage: gaugebench [MODULE]\n"
+           "  or:  gaugebench info MODULE\n"
+           "  or:  gaugebench render MODULE [OPTION]... --png FILE\n"
+           "Run the Karvell kit's panel gauge modules outside the simulator, in a window or from\n"
+           "the command line. The modules' 32-bit code runs emulated; the bench plays the\n"
+           "simulator's part.\n"
+           "\n"
+           "With no command, a window opens MODULE (or, without one, waits for File > Open or a\n"
+           "dropped file): its gauges, a control for each variable they read, clicks and drags on\n"
+           "the gauge, and a log of the key events sent.\n"
+           "\n"
+           "Commands:\n"
+           "  info MODULE    describe the module's gauges: elements, the variables they read,\n"
+           "                 mouse areas and bitmaps\n"
+           "  render MODULE  run a gauge, apply the settings and mouse actions in order, print\n"
+           "                 the key events sent (one \"id value\" a line) and draw the gauge\n"
+           "                 into a PNG file\n"
+           "\n"
+           "Options of render:\n"
+           "  --gauge NAME       the gauge to run, of a module with several (default: the first)\n"
+           "  --set TOKEN=VALUE  set a variable, in its own type: every variable of the kit is a\n"
+           "                     double but 307, a 32-bit integer\n"
+           "  --click X,Y        click at a point, in pixels of the gauge's background\n"
+           "  --drag X,Y         drag at a point, in pixels of the gauge's background\n"
+           "  --log-only         print the key events but let none of them move a variable\n"
+           "  --scale N          enlarge the picture N times, 1 to "
+           + std::to_string(kLargestScale)
+           + " (default 1)\n"
+             "  --png FILE         the PNG file to write\n"
+             "\n"
+             "Other options:\n"
+             "  -h, --help         print this help and end\n"
+             "  --version          print the version and end\n"
+             "\n"
+             "Key events:\n"
+             "After each mouse action the bench applies the key events sent, as its own model of\n"
+             "the simulator (in the window too, unless switched off there):\n"
+           + KeyEventLines()
+           + "Every other key event is only printed.\n"
+             "\n"
+             "Variables the kit's gauges read:\n"
+           + VariableLines()
+           + "\n"
+             "Exit status:\n"
+             "  0  done\n"
+             "  1  the PNG could not be written\n"
+             "  2  a wrong command line\n"
+             "  3  a file that is no loadable gauge module\n"
+             "  4  a module that faulted: it called a host entry the host does not offer, touched\n"
+             "     memory outside its image and the host's blocks, ran more than a million\n"
+             "     instructions in one call, or declared a bitmap or string box larger than "
+           + std::to_string(gauge_host::kLargestSide)
+           + "\n"
+             "     pixels a side\n";
+}
+
+std::string VersionText()
+{
+    return std::string("gaugebench ") + GAUGEBENCH_VERSION + "\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    std::string module;
     try {
-        if (!args.empty() && args[0] == "info")
+        if (!args.empty() && args[0] == "info") {
+            module = args.size() == 2 ? args[1] : std::string();
             return Info(args, out);
-        if (!args.empty() && args[0] == "render")
-            return Render(args, out, err);
+        }
+        if (!args.empty() && args[0] == "render") {
+            const RenderOptions options = ParseRender(args);
+            module = options.module;
+            return Render(options, out, err);
+        }
         throw UsageError(args.empty() ? "no command" : "unknown command " + args[0]);
     } catch (const UsageError& error) {
         err << "gaugebench: " << error.what() << "\n" << Usage();
         return kUsage;
     } catch (const gauge_host::ModuleFault& fault) {
-        err << "gaugebench: the module faulted: " << fault.what() << "\n";
+        err << "gaugebench: " << AboutFile(module, std::string("the module faulted: ") + fault.what()) << "\n";
         return kModuleFault;
     } catch (const std::exception& error) {
-        err << "gaugebench: " << error.what() << "\n";
+        err << "gaugebench: " << AboutFile(module, error.what()) << "\n";
         return kCannotLoad;
     }
+}
+
+int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const std::function<int(const std::string& module)>& open_window)
+{
+    if (args.empty())
+        return open_window({});
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h") {
+        out << Help();
+        return kSuccess;
+    }
+    if (first == "--version") {
+        out << VersionText();
+        return kSuccess;
+    }
+    if (first == "info" || first == "render")
+        return RunCommand(args, out, err);
+    std::string wrong;
+    std::error_code error;
+    if (first.starts_with("-"))
+        wrong = "unknown option " + first;
+    else if (!std::filesystem::exists(first, error))
+        wrong = "no command or module file \"" + first + "\" (the commands: info, render)";
+    else if (args.size() > 1)
+        wrong = "the window opens one module; \"" + args[1] + "\" is one too many";
+    if (!wrong.empty()) {
+        err << "gaugebench: " << wrong << "\n" << Usage();
+        return kUsage;
+    }
+    return open_window(first);
 }
 
 }  // namespace gaugebench

@@ -15,29 +15,32 @@
 //   `TextColour` on one line, placed by `FormatFlags` as Windows' DrawText places it (left, centred
 //   or right; top, centred or bottom). The font is `FontName` at `FontWeight`, its character cell as
 //   tall as the box, without smoothing; Arial, Times New Roman and Courier New are drawn in their
-//   metric-compatible Liberation faces. The text is Windows-1252.
+//   metric-compatible Liberation faces, other names in the face fontconfig gives for them. The text
+//   is Windows-1252.
 // - A slider's bitmap moves by (horizontal value x horizontal scale, vertical value x vertical
 //   scale), each rounded to the nearest pixel.
 // - An icon shows picture n, n its value truncated toward zero and held within its pictures
 //   (not a number: 0). Its pictures are the module's bitmaps from `ResourceId` upward, in id order,
 //   as many as the word at byte 112 says (all of them when it is 0).
 // - `DrawFlags` and failure lists are not applied: the bench draws a working gauge.
+//
+// The drawing is plain C++ with FreeType for the text: the command line needs no GUI library.
 #pragma once
-
-#include <QImage>
 
 #include <vector>
 
+#include "gaugebench/Picture.h"
 #include "gauges/host/PanelHost.h"
 
 namespace gaugebench {
 
-// The gauge as its last Redraw left it, one pixel per background pixel. Throws ModuleFault for a
-// bitmap the module does not carry.
-QImage DrawGauge(gauge_host::PanelHost& host, const gauge_host::Gauge& gauge);
+// The gauge as its last Redraw left it, one pixel per background pixel, every pixel opaque. Throws
+// ModuleFault for a bitmap the module does not carry, std::runtime_error when a string's text
+// finds no font at all.
+Picture DrawGauge(gauge_host::PanelHost& host, const gauge_host::Gauge& gauge);
 
-// The image enlarged `scale` times, each pixel a square of scale x scale.
-QImage Enlarged(const QImage& image, int scale);
+// A bitmap as a picture, pure black clear (kClear) where `black_is_transparent`.
+Picture BitmapPicture(const gauge_host::Dib& dib, bool black_is_transparent);
 
 // A needle's direction for `value`, in degrees counter-clockwise from +x with y growing upward.
 double NeedleDirection(const gauge_host::Element& needle, double value);

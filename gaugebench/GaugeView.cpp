@@ -5,9 +5,23 @@
 
 #include <cmath>
 
-#include "gaugebench/Drawing.h"
-
 namespace gaugebench {
+
+QImage ToQImage(const Picture& picture)
+{
+    static_assert(sizeof(uint32_t) == 4);
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                  picture.width * 4, QImage::Format_ARGB32)
+        .copy();
+}
+
+int FittingZoom(QSize gauge, QSize room, int largest)
+{
+    for (int zoom = largest; zoom > 1; --zoom)
+        if (gauge.width() * zoom <= room.width() && gauge.height() * zoom <= room.height())
+            return zoom;
+    return 1;
+}
 
 GaugeView::GaugeView(QWidget* parent)
     : QWidget(parent)
@@ -42,8 +56,8 @@ QSize GaugeView::sizeHint() const
 
 void GaugeView::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), Enlarged(image_, zoom_));
+    QPainter painter(this);  // no smoothing: each pixel a square
+    painter.drawImage(QRect(QPoint(0, 0), image_.size() * zoom_), image_);
 }
 
 QPoint GaugeView::Pixel(const QPointF& position) const

@@ -6,7 +6,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include "gaugebench/Picture.h"
+
 namespace gaugebench {
+
+// The picture as an image the window paints.
+QImage ToQImage(const Picture& picture);
+
+// The largest zoom from 1 to `largest` at which `gauge` fits into `room`; 1 when none does.
+int FittingZoom(QSize gauge, QSize room, int largest);
 
 class GaugeView : public QWidget {
     Q_OBJECT

@@ -1,9 +1,11 @@
 #include "gaugebench/Report.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "gaugebench/Drawing.h"
+#include "gaugebench/KitVariables.h"
 #include "gauges/host/Tokens.h"
 
 namespace gaugebench {
@@ -148,14 +150,19 @@ std::string DescribeModule(gauge_host::PanelHost& host, const std::string& file_
 
         out << "  Token variables read:\n";
         for (uint32_t token : gauge->TokensRead()) {
-            out << "    " << token
-                << (gauge_host::TypeOfToken(token) == gauge_host::TokenType::Int32 ? " (32-bit integer):"
-                                                                                   : " (double):");
+            const KitVariable* variable = FindKitVariable(token);
+            out << "    " << VariableTitle(token)
+                << (gauge_host::TypeOfToken(token) == gauge_host::TokenType::Int32 ? " (32-bit integer): "
+                                                                                   : " (double): ")
+                << (variable ? variable->unit + "; " : std::string()) << "read by";
+            const char* separator = " ";
             for (size_t i = 0; i < elements.size(); ++i) {
                 const auto bindings = elements[i].Bindings();
                 for (size_t b = 0; b < bindings.size(); ++b)
-                    if (bindings[b].token == token)
-                        out << " " << ElementName(elements[i], i) << " " << BindingRole(elements[i], b) << ";";
+                    if (bindings[b].token == token) {
+                        out << separator << ElementName(elements[i], i) << " " << BindingRole(elements[i], b);
+                        separator = ", ";
+                    }
             }
             out << "\n";
         }

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
+#include "gaugebench/KitVariables.h"
 #include "gauges/host/Tokens.h"
 
 namespace gaugebench {
@@ -25,13 +27,25 @@ TokenControl::TokenControl(uint32_t token, const TokenRange& range, double value
       slider_(new QSlider(Qt::Horizontal, this)),
       number_(new QDoubleSpinBox(this))
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QString::number(token), this);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("00000"));
-    layout->addWidget(label);
-    layout->addWidget(slider_, 1);
-    layout->addWidget(number_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(0);
+    const KitVariable* variable = FindKitVariable(token);
+    auto* title = new QLabel(QString("<b>%1</b> %2")
+                                 .arg(token)
+                                 .arg(variable ? QString::fromStdString(variable->name).toHtmlEscaped() : QString()),
+                             this);
+    layout->addWidget(title);
+    if (variable) {
+        auto* unit = new QLabel(QString::fromStdString(variable->unit), this);
+        unit->setWordWrap(true);
+        unit->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(unit);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(slider_, 1);
+    row->addWidget(number_);
+    layout->addLayout(row);
 
     slider_->setRange(0, range.integer ? static_cast<int>(range.high - range.low) : kSteps);
     const bool integer = gauge_host::TypeOfToken(token) == gauge_host::TokenType::Int32;
@@ -50,6 +64,14 @@ TokenControl::TokenControl(uint32_t token, const TokenRange& range, double value
 double TokenControl::value() const
 {
     return number_->value();
+}
+
+void TokenControl::ShowValue(double value)
+{
+    const QSignalBlocker number_blocker(number_);
+    const QSignalBlocker slider_blocker(slider_);
+    number_->setValue(value);
+    slider_->setValue(Position(value));
 }
 
 int TokenControl::Position(double value) const

@@ -1,5 +1,5 @@
-// A control for one token variable: its number, a slider over its range and a number box that
-// takes any value.
+// A control for one token variable: its number with, for a variable of the kit, its name and unit;
+// a slider over its range and a number box that takes any value.
 #pragma once
 
 #include <QWidget>
@@ -18,6 +18,8 @@ public:
 
     uint32_t Token() const { return token_; }
     double value() const;
+    // Shows a value the variable took otherwise (a key event's effect), without ValueChanged.
+    void ShowValue(double value);
 
 signals:
     // The user set a new value.

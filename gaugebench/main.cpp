@@ -1,40 +1,49 @@
-// gaugebench: runs the kit's gauge modules outside the simulator, in a window or from the command line.
-#include <QApplication>
+// gaugebench: runs the kit's gauge modules outside the simulator, in a window or from the command
+// line. The window and its GUI library are loaded from the window module only when a window opens.
+#include <dlfcn.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "gaugebench/BenchWindow.h"
 #include "gaugebench/Commands.h"
+#include "gaugebench/WindowEntry.h"
+
+namespace {
+
+bool HasDisplay()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return true;
+    return false;
+}
+
+int OpenWindow(int argc, char** argv, const std::string& module)
+{
+    if (!HasDisplay()) {
+        std::cerr << "gaugebench: no display for the window; `info` and `render` need none\n" << gaugebench::Usage();
+        return gaugebench::kUsage;
+    }
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string path = (program.parent_path() / GAUGEBENCH_WINDOW_MODULE).string();
+    void* window = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry = window ? reinterpret_cast<WindowEntry>(dlsym(window, kWindowEntryName)) : nullptr;
+    if (!entry) {
+        std::cerr << "gaugebench: cannot load the window: " << dlerror() << "\n";
+        return gaugebench::kCannotLoad;
+    }
+    return entry(argc, argv, module.empty() ? nullptr : module.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << gaugebench::Usage();
-        return gaugebench::kSuccess;
-    }
-    if (!args.empty() && (args[0] == "info" || args[0] == "render")) {
-        // The commands draw text but open no window: they need no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
-        return gaugebench::RunCommand(args, std::cout, std::cerr);
-    }
-    if (args.size() > 1 || (!args.empty() && args[0].starts_with("-"))) {
-        std::cerr << gaugebench::Usage();
-        return gaugebench::kUsage;
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::cerr << "gaugebench: no display for the window; `info` and `render` need none\n" << gaugebench::Usage();
-        return gaugebench::kUsage;
-    }
-    QApplication app(argc, argv);
-    gaugebench::BenchWindow window;
-    window.show();
-    if (!args.empty())
-        window.OpenModule(QString::fromStdString(args[0]));
-    return app.exec();
+    return gaugebench::RunProgram(args, std::cout, std::cerr,
+                                  [&](const std::string& module) { return OpenWindow(argc, argv, module); });
 }

@@ -14,6 +14,7 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64   # the Windows load planner, tested under Wine
   gcc-multilib g++-multilib qemu-user     # the 32-bit module loader the gauge tests use
   libunicorn-dev                          # gaugebench: the gauge modules' code emulated on any host
+  libpng-dev libfreetype-dev libfontconfig-dev   # gaugebench's pictures and their text, without a GUI library
   xvfb x11-apps x11-utils xdotool imagemagick   # virtual displays and screenshots: the run command, the Windows GUI tests
   desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils   # desktop entry, AppStream data, Debian package
 )

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "gauges/flipbar/FlipbarIds.h"
 #include "gauges/frame/Frame.h"
 
 using namespace gauge;
+using namespace flipbar;
 
 extern IconElement flipbar_fuel_lamp;
 
@@ -15,14 +17,6 @@ namespace {
 enum Bitmap : int32_t {
     kBackgroundBitmap = 4096,
     kLampDarkBitmap = 8192,  // picture 0; picture 1, the lit lamp, is bitmap 8195
-};
-
-constexpr uint32_t kFuelToken = 307;
-
-enum KeyEvent : uint32_t {
-    kFuelOn = 65955,   // sent while variable 307 is non-zero
-    kFuelOff = 65956,  // sent while it is zero
-    kAutoStart = 66224,
 };
 
 enum HelpText : uint32_t {

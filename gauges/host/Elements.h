@@ -55,5 +55,8 @@ std::vector<Element> ReadElements(Machine& machine, uint32_t elements_list);
 inline constexpr int kLongestElementList = 1024;
 // A needle table longer than this is refused.
 inline constexpr uint32_t kLongestAngleTable = 1024;
+// The longest side, in pixels, of a bitmap or a string's box that the host draws: far beyond any
+// panel, and small enough that drawing one costs little.
+inline constexpr int32_t kLargestSide = 8192;
 
 }  // namespace gauge_host

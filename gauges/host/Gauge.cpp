@@ -74,6 +74,11 @@ void Gauge::InstallElements()
     for (Element& element : elements) {
         const gauge::ElementHeader& header = element.Header();
         if (header.Kind == gauge::kString) {
+            const gauge::ImageSize box = element.As<gauge::StringElement>().BoxSize;
+            if (box.Width < 0 || box.Height < 0 || box.Width > kLargestSide || box.Height > kLargestSide)
+                throw ModuleFault("a string element's box of " + std::to_string(box.Width) + " x "
+                                  + std::to_string(box.Height) + " pixels; the host draws boxes of at most "
+                                  + std::to_string(kLargestSide) + " pixels a side");
             const uint32_t max_chars = element.As<gauge::StringElement>().MaxChars;
             if (max_chars > kTextSlack)
                 throw ModuleFault("a string element of " + std::to_string(max_chars) + " characters");

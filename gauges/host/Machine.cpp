@@ -2,8 +2,10 @@
 
 #include <unicorn/unicorn.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "gauges/host/PeImage.h"
 
@@ -35,6 +37,72 @@ void Check(uc_err error, const char* what)
         throw std::runtime_error(std::string("emulator: ") + what + ": " + uc_strerror(error));
 }
 
+// The engines this process has made. Making one costs more than a gauge's whole run, so a Machine
+// that ends hands its engine back here for the next one. An idle engine keeps the host's blocks
+// mapped and the CPU state it was made with, which the next Machine restores; its images are
+// unmapped. The pool lives until the process ends, which frees the engines with the rest.
+class EnginePool {
+public:
+    struct Engine {
+        uc_struct* engine;
+        uc_context* fresh;  // the CPU as the engine was made
+    };
+
+    Engine Take()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!idle_.empty()) {
+                const Engine engine = idle_.back();
+                idle_.pop_back();
+                return engine;
+            }
+        }
+        const Engine made = Make();
+        made_.fetch_add(1);
+        return made;
+    }
+
+    int Made() const { return made_.load(); }
+
+    void Give(Engine engine)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        idle_.push_back(engine);
+    }
+
+private:
+    static Engine Make()
+    {
+        Engine made{};
+        Check(uc_open(UC_ARCH_X86, UC_MODE_32, &made.engine), "open");
+        try {
+            Check(uc_mem_map(made.engine, Machine::kHostCode, kCodeSize, UC_PROT_READ | UC_PROT_EXEC),
+                  "map the host code");
+            Check(uc_mem_map(made.engine, Machine::kHostData, Machine::kHostDataSize, UC_PROT_READ | UC_PROT_WRITE),
+                  "map the host data");
+            Check(uc_mem_map(made.engine, Machine::kStackBottom, Machine::kStackSize, UC_PROT_READ | UC_PROT_WRITE),
+                  "map the stack");
+            Check(uc_context_alloc(made.engine, &made.fresh), "keep the CPU state");
+            Check(uc_context_save(made.engine, made.fresh), "keep the CPU state");
+        } catch (...) {
+            uc_close(made.engine);
+            throw;
+        }
+        return made;
+    }
+
+    std::mutex mutex_;
+    std::vector<Engine> idle_;
+    std::atomic<int> made_ = 0;
+};
+
+EnginePool& Engines()
+{
+    static auto* pool = new EnginePool;  // never destroyed: engines may outlive static destruction
+    return *pool;
+}
+
 }  // namespace
 
 uint32_t Machine::Arguments::Word(unsigned index) const
@@ -42,24 +110,28 @@ uint32_t Machine::Arguments::Word(unsigned index) const
     return machine_.Read<uint32_t>(stack_ + 4 + 4 * index);
 }
 
+int Machine::EnginesMade()
+{
+    return Engines().Made();
+}
+
 Machine::Machine()
 {
-    Check(uc_open(UC_ARCH_X86, UC_MODE_32, &engine_), "open");
+    const EnginePool::Engine taken = Engines().Take();
+    engine_ = taken.engine;
+    fresh_ = taken.fresh;
     try {
-        Check(uc_mem_map(engine_, kHostCode, kCodeSize, UC_PROT_READ | UC_PROT_EXEC), "map the host code");
-        Check(uc_mem_map(engine_, kHostData, kHostDataSize, UC_PROT_READ | UC_PROT_WRITE), "map the host data");
-        Check(uc_mem_map(engine_, kStackBottom, kStackSize, UC_PROT_READ | UC_PROT_WRITE), "map the stack");
+        Check(uc_context_restore(engine_, fresh_), "restore the CPU state");
         const uint8_t store_st0[] = {0xDD, 0x1D, 0, 0, 0, 0};  // fstp qword [kResult]
-        std::vector<uint8_t> stubs(0x100, 0xF4);               // hlt: never reached
+        std::vector<uint8_t> stubs(kCodeSize, 0xF4);           // hlt: never reached
         std::memcpy(stubs.data() + (kReturnDouble - kHostCode), store_st0, sizeof store_st0);
         std::memcpy(stubs.data() + (kReturnDouble - kHostCode) + 2, &kResult, 4);
         Check(uc_mem_write(engine_, kHostCode, stubs.data(), stubs.size()), "write the return stubs");
         data_used_ = 8;  // kResult
 
-        uc_hook hook;
-        Check(uc_hook_add(engine_, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&CodeHook), this, 1, 0),
+        Check(uc_hook_add(engine_, &hooks_[0], UC_HOOK_CODE, reinterpret_cast<void*>(&CodeHook), this, 1, 0),
               "hook the code");
-        Check(uc_hook_add(engine_, &hook, UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(&MemoryHook), this, 1, 0),
+        Check(uc_hook_add(engine_, &hooks_[1], UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(&MemoryHook), this, 1, 0),
               "hook the memory");
     } catch (...) {
         uc_close(engine_);
@@ -67,9 +139,24 @@ Machine::Machine()
     }
 }
 
+// The engine goes back to the pool as it was made: no hook of ours, no image, no code translated
+// from an image that the next module's may replace at the same address, or from the host's code
+// page, which the next Machine writes again. (Throwing away all translated code instead costs
+// seconds: it touches the whole translation buffer.)
 Machine::~Machine()
 {
-    uc_close(engine_);
+    bool clean = true;
+    for (uc_hook hook : hooks_)
+        clean = uc_hook_del(engine_, hook) == UC_ERR_OK && clean;
+    for (const auto& [address, size] : images_) {
+        clean = uc_mem_unmap(engine_, address, size) == UC_ERR_OK && clean;
+        clean = uc_ctl_remove_cache(engine_, address, uint64_t{address} + size) == UC_ERR_OK && clean;
+    }
+    clean = uc_ctl_remove_cache(engine_, kHostCode, uint64_t{kHostCode} + kCodeSize) == UC_ERR_OK && clean;
+    if (clean)
+        Engines().Give({engine_, fresh_});
+    else
+        uc_close(engine_);
 }
 
 void Machine::MapImage(const PeImage& image)

@@ -1,7 +1,8 @@
 // An emulated 32-bit x86 machine (Unicorn) that runs a gauge module's code in this process, whatever
-// this process's own architecture. The module's image is shared with a PeImage laid out for its load
-// address; beside it the machine keeps the host's blocks: a code page with the host functions'
-// thunks and the return stubs, a data block the host allocates its records from, and a stack.
+// this process's own architecture. The Unicorn engine under it is made once per process and kept
+// for the next Machine when one ends (a second engine only while two Machines live at once). The module's image is
+// shared with a PeImage laid out for its load address; beside it the machine keeps the host's blocks: a code page with
+// the host functions' thunks and the return stubs, a data block the host allocates its records from, and a stack.
 //
 // Calls into the module follow the stdcall convention the modules use; the x87 control word is set
 // to Windows' 0x027F (53-bit precision) before each one, as the panel host's thread has it.
@@ -21,6 +22,7 @@
 #include "gauges/frame/Records.h"
 
 struct uc_struct;
+struct uc_context;
 
 namespace gauge_host {
 
@@ -45,6 +47,9 @@ public:
 
     Machine();
     ~Machine();
+
+    // How many Unicorn engines this process has made so far.
+    static int EnginesMade();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
@@ -122,6 +127,8 @@ private:
     uint32_t AddThunk(Thunk thunk, uint32_t popped_words);
 
     uc_struct* engine_ = nullptr;
+    uc_context* fresh_ = nullptr;  // the engine's CPU state as it was made
+    size_t hooks_[2] = {0, 0};
     std::vector<Thunk> thunks_;
     std::vector<std::pair<uint32_t, uint32_t>> images_;  // load address, mapped size
     uint32_t data_used_ = 0;

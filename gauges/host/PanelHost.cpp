@@ -178,6 +178,10 @@ const Dib& PanelHost::Bitmap(int32_t id)
     if (dib.bits_per_pixel != 8 || dib.compression != 0)
         throw ModuleFault("bitmap " + std::to_string(id) + " has " + std::to_string(dib.bits_per_pixel)
                           + " bits per pixel; the host draws 8-bit palette bitmaps");
+    if (dib.width > kLargestSide || dib.height > kLargestSide)
+        throw ModuleFault("bitmap " + std::to_string(id) + " of " + std::to_string(dib.width) + " x "
+                          + std::to_string(dib.height) + " pixels; the host draws bitmaps of at most "
+                          + std::to_string(kLargestSide) + " pixels a side");
     return bitmaps_.emplace(id, std::move(dib)).first->second;
 }
 

@@ -38,7 +38,9 @@ public:
     const gauge::GaugeHeader& Header() const { return record_; }
 
     // The life cycle. Start runs Query, Install (with 0) and Initialize; Redraw runs Update,
-    // Generate (with 0) and Draw; Kill runs Kill. Each throws ModuleFault when the module faults.
+    // Generate (with 0) and Draw; Kill runs Kill. Each throws ModuleFault when the module faults;
+    // Install also when an element names a bitmap the host cannot draw (see Bitmap) or gives a
+    // string a box wider or taller than kLargestSide, so such a gauge is never drawn.
     void Start();
     void Redraw();
     void Kill();
@@ -109,7 +111,8 @@ public:
     Gauge* FindGauge(const std::string& name) const;
 
     // The module's bitmap resources: their ids in order, and one decoded. Throws ModuleFault for
-    // a bitmap the module does not carry or that is not an 8-bit palette bitmap.
+    // a bitmap the module does not carry, that is not an 8-bit palette bitmap, or that is wider or
+    // taller than kLargestSide.
     std::vector<int32_t> BitmapIds() const;
     const Dib& Bitmap(int32_t id);
 
@@ -124,8 +127,8 @@ private:
     Gauge& GaugeOfBackground(uint32_t background, const char* operation);
     Gauge& GaugeOfHeader(uint32_t header, const char* operation);
 
+    std::unique_ptr<PeImage> image_;  // outlives the machine, which unmaps it when it ends
     Machine machine_;
-    std::unique_ptr<PeImage> image_;
     uint32_t services_ = 0;
     std::vector<std::unique_ptr<Gauge>> gauges_;
     std::map<int32_t, Dib> bitmaps_;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
@@ -14,8 +15,18 @@ namespace gauge_host {
 
 namespace {
 
+// The whole file. A folder or a device is no module file, and reading one would fail obscurely or
+// never end.
 std::vector<uint8_t> ReadFile(const std::string& path)
 {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        Fail("cannot read the file (" + error.message() + ")");
+    if (std::filesystem::is_directory(status))
+        Fail("a folder, not a module file");
+    if (!std::filesystem::is_regular_file(status))
+        Fail("not a regular file, so no module file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         Fail("cannot read the file");

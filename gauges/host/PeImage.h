@@ -39,9 +39,10 @@ public:
     static constexpr uint32_t kPreferredBase = 0;  // page 0 is never a module's
 
     // Maps the PE32 file at path to run in this process. Throws std::runtime_error naming the fault:
-    // an unreadable file, one that is not a Windows module, a 64-bit or non-x86 module, a truncated
-    // or malformed one, a preferred base that is taken, a relocation kind other than HIGHLOW, a named
-    // resource, or an import (by name or ordinal) that `imports` does not offer.
+    // an unreadable file, a folder or other file that is not a regular one, one that is not a Windows
+    // module, a 64-bit or non-x86 module, a truncated or malformed one, a preferred base that is
+    // taken, a relocation kind other than HIGHLOW, a named resource, or an import (by name or
+    // ordinal) that `imports` does not offer.
     PeImage(const std::string& path, Placement placement, std::span<const ImportBinding> imports = {});
     // Maps the file anywhere in this process, laid out to run at `load_address` of another address
     // space, or at its preferred base for kPreferredBase; the mapping is page-aligned and

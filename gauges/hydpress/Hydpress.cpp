@@ -4,8 +4,10 @@
 #include <iterator>
 
 #include "gauges/frame/Frame.h"
+#include "gauges/hydpress/HydpressIds.h"
 
 using namespace gauge;
+using namespace hydpress;
 
 namespace {
 
@@ -13,8 +15,6 @@ enum Bitmap : int32_t {
     kDialBitmap = 4096,
     kNeedleBitmap = 8192,  // points towards +x; its pivot is (6, 8)
 };
-
-constexpr uint32_t kPressureToken = 150;
 
 constexpr uint32_t kSizeMm = 100;
 constexpr uint32_t kDialFlags = 0x4001;

@@ -2,8 +2,10 @@
 // mixture; engines 1 to 4 from left to right). The host draws each knob from its lever's variable;
 // dragging a lever sends the lever's key event with a position from the pointer's height.
 #include "gauges/frame/Frame.h"
+#include "gauges/levbank/LevbankIds.h"
 
 using namespace gauge;
+using namespace levbank;
 
 namespace {
 
@@ -12,36 +14,6 @@ enum Bitmap : int32_t {
     kThrottleKnob = 8192,
     kPropellerKnob = 12288,
     kMixtureKnob = 16384,
-};
-
-enum Token : uint32_t {
-    kThrottle1Token = 128,
-    kThrottle2Token = 163,
-    kThrottle3Token = 198,
-    kThrottle4Token = 233,
-    kPropeller1Token = 129,
-    kPropeller2Token = 164,
-    kPropeller3Token = 199,
-    kPropeller4Token = 234,
-    kMixture1Token = 130,
-    kMixture2Token = 165,
-    kMixture3Token = 200,
-    kMixture4Token = 235,
-};
-
-enum KeyEvent : uint32_t {
-    kThrottle1Set = 65820,
-    kThrottle2Set = 65821,
-    kThrottle3Set = 65822,
-    kThrottle4Set = 65823,
-    kPropeller1Set = 65923,
-    kPropeller2Set = 65924,
-    kPropeller3Set = 65925,
-    kPropeller4Set = 65926,
-    kMixture1Set = 65919,
-    kMixture2Set = 65920,
-    kMixture3Set = 65921,
-    kMixture4Set = 65922,
 };
 
 enum HelpText : uint32_t {
@@ -54,7 +26,6 @@ constexpr uint32_t kSizeMm = 100;
 constexpr uint32_t kBackgroundFlags = 0x1;
 constexpr uint32_t kLeverFlags = 0x3;
 
-constexpr int32_t kLeverTop = 16384;  // the top of the slot; 0 is its bottom
 constexpr int32_t kKnobTravel = 120;  // pixels from value 0 to kLeverTop
 constexpr int32_t kKnobY = 153;       // the knob's top edge at value 0
 constexpr int32_t kAreaY = kKnobY - kKnobTravel;
@@ -82,22 +53,22 @@ int32_t lever_position(int32_t height, int32_t pointerY)
 }
 
 // One lever's drag: the pointer's height sets the lever; the flags do not matter.
-template <KeyEvent key>
+template <LeverIndex index>
 uint32_t GAUGE_CALL lever_drag(Point* pointer, uint32_t)
 {
-    host().send_key_event(key, lever_position(levbank_background.Image->Size.Height, pointer->Y));
+    host().send_key_event(kLevers[index].keyEvent, lever_position(levbank_background.Image->Size.Height, pointer->Y));
     return 0;
 }
 
 // A knob that the host raises by kKnobTravel pixels as its variable goes from 0 to kLeverTop.
-constexpr SliderElement lever(Bitmap knob, int32_t x, Token token)
+constexpr SliderElement lever(Bitmap knob, int32_t x, LeverIndex index)
 {
     return {.Header = {.Kind = kSlider,
                        .ResourceId = knob,
                        .Position = {x, kKnobY},
                        .Gauge = &levbank_header,
                        .DrawFlags = kLeverFlags},
-            .Vertical = {.TokenId = token},
+            .Vertical = {.TokenId = kLevers[index].token},
             .VerticalScale = -static_cast<double>(kKnobTravel) / kLeverTop};
 }
 
@@ -112,18 +83,18 @@ constexpr char levbank_name[] = "levbank";
 }  // namespace
 
 // The twelve knobs. The host moves each one up from y 153 as its variable rises.
-constinit SliderElement levbank_throttle1 = lever(kThrottleKnob, 432, kThrottle1Token);
-constinit SliderElement levbank_throttle2 = lever(kThrottleKnob, 464, kThrottle2Token);
-constinit SliderElement levbank_throttle3 = lever(kThrottleKnob, 497, kThrottle3Token);
-constinit SliderElement levbank_throttle4 = lever(kThrottleKnob, 529, kThrottle4Token);
-constinit SliderElement levbank_propeller1 = lever(kPropellerKnob, 44, kPropeller1Token);
-constinit SliderElement levbank_propeller2 = lever(kPropellerKnob, 77, kPropeller2Token);
-constinit SliderElement levbank_propeller3 = lever(kPropellerKnob, 109, kPropeller3Token);
-constinit SliderElement levbank_propeller4 = lever(kPropellerKnob, 142, kPropeller4Token);
-constinit SliderElement levbank_mixture1 = lever(kMixtureKnob, 278, kMixture1Token);
-constinit SliderElement levbank_mixture2 = lever(kMixtureKnob, 310, kMixture2Token);
-constinit SliderElement levbank_mixture3 = lever(kMixtureKnob, 343, kMixture3Token);
-constinit SliderElement levbank_mixture4 = lever(kMixtureKnob, 375, kMixture4Token);
+constinit SliderElement levbank_throttle1 = lever(kThrottleKnob, 432, kThrottle1);
+constinit SliderElement levbank_throttle2 = lever(kThrottleKnob, 464, kThrottle2);
+constinit SliderElement levbank_throttle3 = lever(kThrottleKnob, 497, kThrottle3);
+constinit SliderElement levbank_throttle4 = lever(kThrottleKnob, 529, kThrottle4);
+constinit SliderElement levbank_propeller1 = lever(kPropellerKnob, 44, kPropeller1);
+constinit SliderElement levbank_propeller2 = lever(kPropellerKnob, 77, kPropeller2);
+constinit SliderElement levbank_propeller3 = lever(kPropellerKnob, 109, kPropeller3);
+constinit SliderElement levbank_propeller4 = lever(kPropellerKnob, 142, kPropeller4);
+constinit SliderElement levbank_mixture1 = lever(kMixtureKnob, 278, kMixture1);
+constinit SliderElement levbank_mixture2 = lever(kMixtureKnob, 310, kMixture2);
+constinit SliderElement levbank_mixture3 = lever(kMixtureKnob, 343, kMixture3);
+constinit SliderElement levbank_mixture4 = lever(kMixtureKnob, 375, kMixture4);
 
 // The background's followers, drawn over it in this order.
 constinit ElementHeader* levbank_levers[] = {
@@ -156,22 +127,22 @@ constinit GaugeHeader levbank_header = gauge_header(levbank_name, levbank_elemen
 constinit MouseArea levbank_mouse_areas[] = {
     open_group({0, 0, 0, 0}, 0),
     open_group({432, kAreaY, kGroupWidth, kAreaHeight}, kThrottleHelp),
-    lever_area(0, lever_drag<kThrottle1Set>),
-    lever_area(32, lever_drag<kThrottle2Set>),
-    lever_area(65, lever_drag<kThrottle3Set>),
-    lever_area(97, lever_drag<kThrottle4Set>),
+    lever_area(0, lever_drag<kThrottle1>),
+    lever_area(32, lever_drag<kThrottle2>),
+    lever_area(65, lever_drag<kThrottle3>),
+    lever_area(97, lever_drag<kThrottle4>),
     close_group(),
     open_group({44, kAreaY, kGroupWidth, kAreaHeight}, kPropellerHelp),
-    lever_area(0, lever_drag<kPropeller1Set>),
-    lever_area(33, lever_drag<kPropeller2Set>),
-    lever_area(65, lever_drag<kPropeller3Set>),
-    lever_area(99, lever_drag<kPropeller4Set>),
+    lever_area(0, lever_drag<kPropeller1>),
+    lever_area(33, lever_drag<kPropeller2>),
+    lever_area(65, lever_drag<kPropeller3>),
+    lever_area(99, lever_drag<kPropeller4>),
     close_group(),
     open_group({278, kAreaY, kGroupWidth, kAreaHeight}, kMixtureHelp),
-    lever_area(0, lever_drag<kMixture1Set>),
-    lever_area(32, lever_drag<kMixture2Set>),
-    lever_area(65, lever_drag<kMixture3Set>),
-    lever_area(97, lever_drag<kMixture4Set>),
+    lever_area(0, lever_drag<kMixture1>),
+    lever_area(32, lever_drag<kMixture2>),
+    lever_area(65, lever_drag<kMixture3>),
+    lever_area(97, lever_drag<kMixture4>),
     close_group(),
     close_group(),
     end_of_list(),

@@ -4,19 +4,16 @@
 
 #include "gauges/frame/Frame.h"
 #include "gauges/frame/Msvcrt.h"
+#include "gauges/tempdial/TempdialIds.h"
 
 using namespace gauge;
+using namespace tempdial;
 
 extern StringElement tempdial_temperature;
 
 namespace {
 
 constexpr int32_t kBackgroundBitmap = 100;
-
-enum Token : uint32_t {
-    kTemperatureToken = 350,
-    kUnitToken = 335,  // 0.0 asks for Fahrenheit
-};
 
 constexpr uint32_t kSizeMm = 152;
 constexpr uint32_t kBackgroundFlags = 0x11;

@@ -4,6 +4,7 @@
 
 #include "gaugebench/Commands.h"
 #include "gaugebench/Drawing.h"
+#include "gaugebench/GaugeView.h"
 
 #include <sstream>
 
@@ -19,18 +20,19 @@ std::string RogueModule(const std::string& file)
     return std::string(ROGUE_MODULES) + "/" + file;
 }
 
-Finished RunProgram(const QString& program, const QStringList& args)
+Finished RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-Finished RunGaugebench(const QStringList& args)
+Finished RunGaugebench(const QStringList& args, const QProcessEnvironment& environment)
 {
-    return RunProgram(GAUGEBENCH, args);
+    return RunProgram(GAUGEBENCH, args, environment);
 }
 
 Finished RunCommandHere(const QStringList& args)
@@ -40,7 +42,10 @@ Finished RunCommandHere(const QStringList& args)
         arguments.push_back(arg.toStdString());
     std::ostringstream out;
     std::ostringstream err;
-    const int code = gaugebench::RunCommand(arguments, out, err);
+    const int code = gaugebench::RunProgram(arguments, out, err, [&](const std::string& module) {
+        out << "window: " << module << "\n";
+        return kWindowOpened;
+    });
     return {code, out.str(), err.str()};
 }
 
@@ -54,7 +59,7 @@ StartedGauge::StartedGauge(const std::string& path)
 QImage StartedGauge::Draw()
 {
     gauge->Redraw();
-    return gaugebench::DrawGauge(*host, *gauge);
+    return gaugebench::ToQImage(gaugebench::DrawGauge(*host, *gauge));
 }
 
 QImage StartedGauge::Bitmap(int32_t id)
@@ -67,6 +72,18 @@ QImage StartedGauge::Bitmap(int32_t id)
             image.setPixel(x, y, qRgb(rgb.red, rgb.green, rgb.blue));
         }
     return image;
+}
+
+std::vector<Lever> LevbankLevers()
+{
+    StartedGauge levbank(KitModule("levbank.gau"));
+    std::vector<Lever> levers;
+    for (const gauge_host::Element& element : levbank.gauge->Elements())
+        if (element.Header().Kind == gauge::kSlider)
+            levers.push_back(
+                {element.Bindings()[1].token,
+                 element.Header().Position.X + levbank.host->Bitmap(element.Header().ResourceId).width / 2});
+    return levers;
 }
 
 }  // namespace gaugebench_test

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "gaugebench/Drawing.h"
+#include "gaugebench/Fonts.h"
 #include "tests/gaugebench/BenchFixture.h"
 
 namespace gaugebench_test {
@@ -139,6 +140,27 @@ TEST(DrawnFlipbar, LampPictureFollowsToken307)
             for (int x = lamp.left(); x <= lamp.right(); ++x)
                 ASSERT_EQ(drawn.pixel(x, y), c.lit ? qRgb(64, 255, 64) : panel.pixel(x, y)) << x << ", " << y;
     }
+}
+
+// The faces a string's font name and weight select: the Liberation stand-ins by their files, any
+// other family through fontconfig (which stands in for one not installed).
+TEST(DrawnText, EachFamilyAndWeightFindsItsFace)
+{
+    const auto advance = [](const char* family, int weight, const std::u32string& text) {
+        return gaugebench::MeasureLine(family, weight, 20, text).advance;
+    };
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans", "No Such Face"})
+        for (int weight : {400, 700}) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(weight));
+            const gaugebench::LineMetrics line = gaugebench::MeasureLine(family, weight, 20, U"16 \u00B0C");
+            EXPECT_GT(line.advance, 20);
+            EXPECT_GT(line.ascent, 10);
+            EXPECT_GT(line.descent, 0);
+        }
+    EXPECT_EQ(advance("Liberation Mono", 400, U"iiii"), advance("Liberation Mono", 400, U"WWWW"));
+    EXPECT_LT(advance("Liberation Sans", 400, U"iiii"), advance("Liberation Sans", 400, U"WWWW"));
+    EXPECT_LT(advance("Liberation Sans", 400, U"karvell"), advance("Liberation Sans", 700, U"karvell"));
+    EXPECT_NE(advance("Liberation Serif", 400, U"Karvell"), advance("Liberation Sans", 400, U"Karvell"));
 }
 
 }  // namespace
