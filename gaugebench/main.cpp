@@ -27,9 +27,12 @@ int OpenWindow(int argc, char** argv, const std::string& module)
         std::cerr << "gaugebench: no display for the window; `info` and `render` need none\n" << gaugebench::Usage();
         return gaugebench::kUsage;
     }
+    // Beside the program in the kit and the build; where the installation puts it, seen from the program.
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string path = (program.parent_path() / GAUGEBENCH_WINDOW_MODULE).string();
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    std::filesystem::path path = folder / GAUGEBENCH_WINDOW_MODULE;
+    if (!std::filesystem::exists(path))
+        path = folder / GAUGEBENCH_INSTALLED_WINDOW_DIR / GAUGEBENCH_WINDOW_MODULE;
     void* window = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto entry = window ? reinterpret_cast<WindowEntry>(dlsym(window, kWindowEntryName)) : nullptr;
     if (!entry) {

@@ -40,6 +40,8 @@ for program in $programs; do
 bin/$program
 share/man/man1/$program.1.gz"
 done
+[ "$gaugebench" = ON ] && expected="$expected
+lib/ballastra/gaugebench-window.so"
 for size in $sizes; do
   expected="$expected
 share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -78,6 +80,13 @@ for program in $programs; do
   [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
 done
 [ "$(env -u DISPLAY "$usr/bin/Ballastra" --version)" = "Ballastra $version" ] || fail "--version"
+# gaugebench finds its window where it is installed: the window stays open until the time is up.
+if [ "$gaugebench" = ON ]; then
+  status=0
+  QT_QPA_PLATFORM=offscreen timeout 1 "$usr/bin/gaugebench" \
+    >"$scratch/window.log" 2>&1 || status=$?
+  [ "$status" -eq 124 ] || fail "gaugebench's window did not open ($status): $(cat "$scratch/window.log")"
+fi
 env -u DISPLAY "$usr/bin/Ballastra" --help | grep -q '^Usage: ' || fail "--help"
 
 # Each manual page shows every line of its program's --help, as a terminal shows the page; blanks squeezed.
