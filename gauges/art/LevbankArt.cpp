@@ -6,6 +6,7 @@
 #include "gauges/art/Draw.h"
 #include "gauges/art/Font.h"
 #include "gauges/art/ModuleArt.h"
+#include "gauges/levbank/LevbankIds.h"
 
 namespace gauge_art {
 
@@ -16,10 +17,15 @@ constexpr int kKnobWidth = 28, kKnobHeight = 55;
 constexpr int kHeadRows = 39, kNeckRows = 3;
 constexpr int kShaftX = 11, kShaftWidth = 6;
 
-// Background: the knobs' x positions per group (at y 153 for value 0, y 33 for 16384).
-constexpr std::array<int, 4> kPropellerX = {44, 77, 109, 142};
-constexpr std::array<int, 4> kMixtureX = {278, 310, 343, 375};
-constexpr std::array<int, 4> kThrottleX = {432, 464, 497, 529};
+// Background: the knobs' x positions of a group, engines 1 to 4 (at y 153 for value 0, y 33 for 16384).
+constexpr std::array<int, 4> KnobsX(levbank::LeverIndex first)
+{
+    return {levbank::kLevers[first].knobX, levbank::kLevers[first + 1].knobX, levbank::kLevers[first + 2].knobX,
+            levbank::kLevers[first + 3].knobX};
+}
+constexpr std::array<int, 4> kPropellerX = KnobsX(levbank::kPropeller1);
+constexpr std::array<int, 4> kMixtureX = KnobsX(levbank::kMixture1);
+constexpr std::array<int, 4> kThrottleX = KnobsX(levbank::kThrottle1);
 constexpr int kSlotTop = 40, kSlotBottom = 208;
 // Each group stands on a sunken plate reaching this far beyond its outer knobs.
 constexpr int kPlateMargin = 6, kPlateTop = 34, kPlateHeight = 180;

@@ -1,4 +1,5 @@
-// gauge_art <outdir>: draws the bitmaps of the four gauge modules into <outdir>/<module>/<id>.bmp.
+// gauge_art <outdir>: draws the bitmaps of the four gauge modules into <outdir>/<module>/<id>.bmp, each
+// module's listed in <outdir>/<module>/bitmaps.rc for its build.
 #include <exception>
 #include <iostream>
 

@@ -14,11 +14,6 @@ extern IconElement flipbar_fuel_lamp;
 
 namespace {
 
-enum Bitmap : int32_t {
-    kBackgroundBitmap = 4096,
-    kLampDarkBitmap = 8192,  // picture 0; picture 1, the lit lamp, is bitmap 8195
-};
-
 enum HelpText : uint32_t {
     kAutoStartHelp = 0xAC01,
     kFuelHelp = 0xAB27,

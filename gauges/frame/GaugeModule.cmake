@@ -1,11 +1,12 @@
-# gauge_module(<name> FILE <file name> SOURCES <source>... BITMAPS <id>... VERSION <a.b.c.d>
+# gauge_module(<name> FILE <file name> SOURCES <source>... [BITMAPS] VERSION <a.b.c.d>
 #              [COMPANY_NAME <text>] [FILE_DESCRIPTION <text>] [FILE_VERSION <text>]
 #              [PRODUCT_NAME <text>] [PRODUCT_VERSION <text>]
 #              [LIBRARIES <library>...] [SHARED_START_STOP])
 #
 # One gauge module: the module's sources with the frame compiled in (GAUGE_MODULE=<name>), linked
 # with no C or C++ run-time start-up and exporting only Linkage and ImportTable, written to
-# GAUGE_OUTPUT_DIR/<file name>. Bitmap <id> is ${GAUGE_BITMAP_DIR}/<name>/<id>.bmp. VERSION fills the
+# GAUGE_OUTPUT_DIR/<file name>. BITMAPS: the module carries the bitmaps the art program drew for it, as
+# its resource script ${GAUGE_BITMAP_DIR}/<name>/bitmaps.rc names them. VERSION fills the
 # version block's fixed part; each string given becomes one entry of its string table.
 # LIBRARIES names import libraries (msvcrt for the formatted print); SHARED_START_STOP points
 # Startup and Shutdown at one routine.
@@ -29,9 +30,9 @@ set(GAUGE_NO_IMPORTS_SCRIPT "${CMAKE_BINARY_DIR}/no-imports.ld")
 file(WRITE "${GAUGE_NO_IMPORTS_SCRIPT}" "${no_imports_script}\n")
 
 function(gauge_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SHARED_START_STOP"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SHARED_START_STOP;BITMAPS"
     "FILE;VERSION;COMPANY_NAME;FILE_DESCRIPTION;FILE_VERSION;PRODUCT_NAME;PRODUCT_VERSION"
-    "SOURCES;BITMAPS;LIBRARIES")
+    "SOURCES;LIBRARIES")
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_FILE OR NOT arg_SOURCES OR NOT arg_VERSION)
     message(FATAL_ERROR "gauge_module(${name}): needs FILE, SOURCES and VERSION; unknown: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -41,11 +42,10 @@ function(gauge_module name)
 
   set(bitmaps "")
   set(GAUGE_BITMAP_LINES "")
-  foreach(id IN LISTS arg_BITMAPS)
-    set(bitmap "${GAUGE_BITMAP_DIR}/${name}/${id}.bmp")
-    list(APPEND bitmaps "${bitmap}")
-    string(APPEND GAUGE_BITMAP_LINES "${id} BITMAP \"${bitmap}\"\n")
-  endforeach()
+  if(arg_BITMAPS)
+    set(bitmaps "${GAUGE_BITMAP_DIR}/${name}/bitmaps.rc")
+    set(GAUGE_BITMAP_LINES "#include \"${bitmaps}\"\n")
+  endif()
 
   set(GAUGE_VERSION_STRINGS "")
   foreach(entry CompanyName:COMPANY_NAME FileDescription:FILE_DESCRIPTION FileVersion:FILE_VERSION

@@ -11,11 +11,6 @@ using namespace hydpress;
 
 namespace {
 
-enum Bitmap : int32_t {
-    kDialBitmap = 4096,
-    kNeedleBitmap = 8192,  // points towards +x; its pivot is (6, 8)
-};
-
 constexpr uint32_t kSizeMm = 100;
 constexpr uint32_t kDialFlags = 0x4001;
 constexpr uint32_t kNeedleFlags = 0x4003;

@@ -9,13 +9,6 @@ using namespace levbank;
 
 namespace {
 
-enum Bitmap : int32_t {
-    kBackgroundBitmap = 4096,
-    kThrottleKnob = 8192,
-    kPropellerKnob = 12288,
-    kMixtureKnob = 16384,
-};
-
 enum HelpText : uint32_t {
     kThrottleHelp = 0xA019,
     kPropellerHelp = 0xA024,
@@ -61,11 +54,11 @@ uint32_t GAUGE_CALL lever_drag(Point* pointer, uint32_t)
 }
 
 // A knob that the host raises by kKnobTravel pixels as its variable goes from 0 to kLeverTop.
-constexpr SliderElement lever(Bitmap knob, int32_t x, LeverIndex index)
+constexpr SliderElement lever(Bitmap knob, LeverIndex index)
 {
     return {.Header = {.Kind = kSlider,
                        .ResourceId = knob,
-                       .Position = {x, kKnobY},
+                       .Position = {kLevers[index].knobX, kKnobY},
                        .Gauge = &levbank_header,
                        .DrawFlags = kLeverFlags},
             .Vertical = {.TokenId = kLevers[index].token},
@@ -83,18 +76,18 @@ constexpr char levbank_name[] = "levbank";
 }  // namespace
 
 // The twelve knobs. The host moves each one up from y 153 as its variable rises.
-constinit SliderElement levbank_throttle1 = lever(kThrottleKnob, 432, kThrottle1);
-constinit SliderElement levbank_throttle2 = lever(kThrottleKnob, 464, kThrottle2);
-constinit SliderElement levbank_throttle3 = lever(kThrottleKnob, 497, kThrottle3);
-constinit SliderElement levbank_throttle4 = lever(kThrottleKnob, 529, kThrottle4);
-constinit SliderElement levbank_propeller1 = lever(kPropellerKnob, 44, kPropeller1);
-constinit SliderElement levbank_propeller2 = lever(kPropellerKnob, 77, kPropeller2);
-constinit SliderElement levbank_propeller3 = lever(kPropellerKnob, 109, kPropeller3);
-constinit SliderElement levbank_propeller4 = lever(kPropellerKnob, 142, kPropeller4);
-constinit SliderElement levbank_mixture1 = lever(kMixtureKnob, 278, kMixture1);
-constinit SliderElement levbank_mixture2 = lever(kMixtureKnob, 310, kMixture2);
-constinit SliderElement levbank_mixture3 = lever(kMixtureKnob, 343, kMixture3);
-constinit SliderElement levbank_mixture4 = lever(kMixtureKnob, 375, kMixture4);
+constinit SliderElement levbank_throttle1 = lever(kThrottleKnob, kThrottle1);
+constinit SliderElement levbank_throttle2 = lever(kThrottleKnob, kThrottle2);
+constinit SliderElement levbank_throttle3 = lever(kThrottleKnob, kThrottle3);
+constinit SliderElement levbank_throttle4 = lever(kThrottleKnob, kThrottle4);
+constinit SliderElement levbank_propeller1 = lever(kPropellerKnob, kPropeller1);
+constinit SliderElement levbank_propeller2 = lever(kPropellerKnob, kPropeller2);
+constinit SliderElement levbank_propeller3 = lever(kPropellerKnob, kPropeller3);
+constinit SliderElement levbank_propeller4 = lever(kPropellerKnob, kPropeller4);
+constinit SliderElement levbank_mixture1 = lever(kMixtureKnob, kMixture1);
+constinit SliderElement levbank_mixture2 = lever(kMixtureKnob, kMixture2);
+constinit SliderElement levbank_mixture3 = lever(kMixtureKnob, kMixture3);
+constinit SliderElement levbank_mixture4 = lever(kMixtureKnob, kMixture4);
 
 // The background's followers, drawn over it in this order.
 constinit ElementHeader* levbank_levers[] = {

@@ -1,6 +1,7 @@
-// levbank's numbers in the simulator: the variable each lever's knob follows and the key event its
-// drag sends, with the lever's new position. Read by the module and by gaugebench, which plays the
-// simulator's side of them.
+// levbank's numbers: the variable each lever's knob follows and the key event its drag sends, with the
+// lever's new position, in the simulator; where each knob stands and the module's bitmaps. Read by the
+// module, by the art program that draws the quadrant around the knobs, and by gaugebench, which plays the
+// simulator's side of the events.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct Lever {
     int32_t engine;     // 1 to 4, left to right within the lever's group
     uint32_t token;     // the variable the knob's height follows
     uint32_t keyEvent;  // sent by a drag, with the position from the pointer's height
+    int32_t knobX;      // the knob's left edge on the background, in pixels
 };
 
 // A lever's position runs from 0, the bottom of its slot, to kLeverTop, the top.
@@ -42,10 +44,20 @@ enum LeverIndex : int32_t {
 
 // The token grows by 35 from one engine to the next.
 inline constexpr Lever kLevers[kLeverCount] = {
-    {LeverKind::Throttle, 1, 128, 65820},  {LeverKind::Throttle, 2, 163, 65821},  {LeverKind::Throttle, 3, 198, 65822},
-    {LeverKind::Throttle, 4, 233, 65823},  {LeverKind::Propeller, 1, 129, 65923}, {LeverKind::Propeller, 2, 164, 65924},
-    {LeverKind::Propeller, 3, 199, 65925}, {LeverKind::Propeller, 4, 234, 65926}, {LeverKind::Mixture, 1, 130, 65919},
-    {LeverKind::Mixture, 2, 165, 65920},   {LeverKind::Mixture, 3, 200, 65921},   {LeverKind::Mixture, 4, 235, 65922},
+    {LeverKind::Throttle, 1, 128, 65820, 432},  {LeverKind::Throttle, 2, 163, 65821, 464},
+    {LeverKind::Throttle, 3, 198, 65822, 497},  {LeverKind::Throttle, 4, 233, 65823, 529},
+    {LeverKind::Propeller, 1, 129, 65923, 44},  {LeverKind::Propeller, 2, 164, 65924, 77},
+    {LeverKind::Propeller, 3, 199, 65925, 109}, {LeverKind::Propeller, 4, 234, 65926, 142},
+    {LeverKind::Mixture, 1, 130, 65919, 278},   {LeverKind::Mixture, 2, 165, 65920, 310},
+    {LeverKind::Mixture, 3, 200, 65921, 343},   {LeverKind::Mixture, 4, 235, 65922, 375},
+};
+
+// The module's bitmap resources, by resource id: the quadrant, and a knob for each kind of lever.
+enum Bitmap : int32_t {
+    kBackgroundBitmap = 4096,
+    kThrottleKnob = 8192,
+    kPropellerKnob = 12288,
+    kMixtureKnob = 16384,
 };
 
 }  // namespace levbank

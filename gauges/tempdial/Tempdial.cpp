@@ -13,8 +13,6 @@ extern StringElement tempdial_temperature;
 
 namespace {
 
-constexpr int32_t kBackgroundBitmap = 100;
-
 constexpr uint32_t kSizeMm = 152;
 constexpr uint32_t kBackgroundFlags = 0x11;
 constexpr uint32_t kReadoutFlags = 0x6;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "tests/gauges/art/DrawnBitmaps.h"
@@ -35,18 +36,28 @@ std::filesystem::path RelativePath(const char* module, int id)
     return std::filesystem::path(module) / (std::to_string(id) + ".bmp");
 }
 
+// Each bitmap of its size, and each module's resource script naming its bitmaps for the module's build.
 TEST(GaugeArtProgram, WritesEachBitmapAsAnEightBitPaletteBmpOfItsSize)
 {
     std::set<std::filesystem::path> expectedFiles;
+    std::map<std::string, std::string> expectedScripts;
     for (const auto& row : kBitmaps) {
         SCOPED_TRACE(RelativePath(row.module, row.id).string());
         expectedFiles.insert(RelativePath(row.module, row.id));
+        expectedFiles.insert(std::filesystem::path(row.module) / "bitmaps.rc");
+        expectedScripts[row.module] += std::to_string(row.id) + " BITMAP \""
+                                       + std::filesystem::absolute(DrawnFolder() / RelativePath(row.module, row.id)).string()
+                                       + "\"\n";
         BmpImage image;
         ASSERT_EQ(ReadBmp(DrawnFolder() / RelativePath(row.module, row.id), image), "");
         EXPECT_EQ(image.width, row.width);
         EXPECT_EQ(image.height, row.height);
     }
     EXPECT_EQ(FilesUnder(DrawnFolder()), expectedFiles);
+    for (const auto& [module, script] : expectedScripts) {
+        const std::vector<std::uint8_t> bytes = FileBytes(DrawnFolder() / module / "bitmaps.rc");
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), script) << module;
+    }
 }
 
 // The module resources embed these bytes, so a rebuild must give the same ones, also over files
