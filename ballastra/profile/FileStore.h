@@ -88,10 +88,14 @@ struct FileEdit {
 // (links followed), which only a user who may write the files may open: its permission bits give read
 // and write to those classes of users (owner, group, others) that may write the files, and it takes the
 // files' group where the writer may set it. The lock file goes when the turn ends; a crashed writer's
-// turn ends with it. A reader's lock on the lock file blocks nothing: the file is replaced. Where the
-// folder refuses the lock file (a read-only folder), or holds one the writer may not open, the turn is
-// a lock on each file itself; other users' locks there are waited for. The edits run during the turn.
-// Waiting longer than the turn's wait (kWriterWait) refuses the write.
+// turn ends with it, and the next writer uses what it left. A lock file that only readers hold (no
+// writer ever takes a read lock) is replaced, so that they block nothing. Besides, each existing file is
+// locked itself (far beyond its end, where no reader meets the lock), for writers that cannot use the
+// lock file: where the folder refuses one (a read-only folder) or holds one the writer may not use
+// (another user's, in a sticky folder), the turn is those locks alone, and any other process's lock on
+// a file, a reader's too, is waited for; otherwise readers' locks on the files are passed over. Every
+// writer takes the locks in one order, so that two never wait for each other. The edits run during the
+// turn. Waiting longer than the turn's wait (kWriterWait) refuses the write.
 //
 // Two steps: while preparing, each file is read, checked and its new bytes made ready, and a refusal
 // of any file ends the write with no file changed; then the files are put in place in their order. Only
@@ -125,7 +129,8 @@ struct FileEdit {
 // permission bits (under Wine, Linux permission bits become those of a new file); the read-only
 // attribute makes a file read-only; another program that keeps the file open for longer than the busy
 // wait (kBusyWait) refuses the write; a file is never rewritten in place: a folder that refuses the
-// temporary file or the lock file refuses the write; and the turn is the lock file's alone.
+// temporary file or the lock file refuses the write; the turn is the lock file's alone, and a lock file
+// that readers hold is waited for; every temporary file of the write's prefix is a leftover in a turn.
 //
 // Returns nothing when every file was written, otherwise the index of the file that was refused or
 // failed (the first one naming it, for two names of one file).

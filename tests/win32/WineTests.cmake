@@ -99,3 +99,6 @@ add_dependencies(win32_unprivileged_tests ballastra_win32)
 add_test(NAME win32.unprivileged COMMAND win32_unprivileged_tests)
 set_tests_properties(win32.unprivileged PROPERTIES FIXTURES_REQUIRED wine_prefix_nobody
                      ENVIRONMENT "${BALLASTRA_NOBODY_WINE_ENVIRONMENT}")
+
+# The Linux and the Windows program saving in one folder at once.
+include("${CMAKE_CURRENT_LIST_DIR}/MixedWriters.cmake")
