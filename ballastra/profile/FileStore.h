@@ -73,7 +73,7 @@ inline constexpr std::string_view kTemporarySuffix = ".tmp";
 // that change the file's current bytes (a missing file counts as empty).
 struct FileEdit {
     std::string path;
-    std::function<Splices(std::string_view)> edit;
+    Edit edit;
 };
 
 // Writes several files as one step: either every file gets its new bytes or, after a refusal, none

@@ -550,8 +550,7 @@ struct Target {
     std::string name;
     Descriptor file{-1};  // open for reading and writing and locked, when the file exists
     struct stat st {};
-    std::string bytes;               // as read
-    std::vector<std::string> texts;  // the texts between several edits of the one file
+    std::string bytes;  // as read
     Splices splices;
     std::vector<std::string_view> pieces;
     enum class Method {
@@ -606,21 +605,6 @@ bool OpenAndLock(Target& target, std::chrono::steady_clock::time_point deadline)
     }
 }
 
-// The texts that every edit of the target leaves, one after the other; the splices of the whole.
-void Edit(Target& target, std::span<const FileEdit> files)
-{
-    if (target.edits.size() == 1) {
-        target.splices = files[target.edits.front()].edit(target.bytes);
-    } else {
-        std::string_view text = target.bytes;
-        for (const std::size_t index : target.edits)
-            text = target.texts.emplace_back(Applied(text, files[index].edit(text)));
-        if (text != target.bytes)
-            target.splices = {{0, target.bytes.size(), std::string(text)}};
-    }
-    target.pieces = ChangedPieces(target.bytes, target.splices);
-}
-
 // Prepares the target: reads it, runs its edits and makes its new bytes ready, in a flushed temporary
 // file or, in place, as growth. False when the file is refused; nothing of it is left then.
 bool Prepare(Target& target, std::span<const FileEdit> files)
@@ -630,7 +614,11 @@ bool Prepare(Target& target, std::span<const FileEdit> files)
         && ((target.st.st_mode & 0222) == 0
             || !ReadAll(target.file.Get(), static_cast<std::size_t>(target.st.st_size), target.bytes)))
         return false;
-    Edit(target, files);
+    std::vector<const Edit*> edits;
+    for (const std::size_t index : target.edits)
+        edits.push_back(&files[index].edit);
+    target.splices = Composed(target.bytes, edits);
+    target.pieces = ChangedPieces(target.bytes, target.splices);
     if (Exists(target) && target.splices.empty())
         return true;
 

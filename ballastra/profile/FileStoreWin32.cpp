@@ -104,19 +104,21 @@ bool Exists(const std::wstring& path)
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// The path as a full path, or as given when it cannot be made one.
-std::wstring FullPath(const std::wstring& path)
+// The text that a platform call writes into the buffer it is given, the buffer grown until the text fits;
+// nothing when the call fails. `call(buffer, size)` returns the text's length, or the size it needs.
+template <typename Call>
+std::optional<std::wstring> GrownText(Call call)
 {
-    std::wstring full(MAX_PATH, L'\0');
+    std::wstring text(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        const DWORD length = call(text.data(), static_cast<DWORD>(text.size()));
         if (length == 0)
-            return path;
-        if (length < full.size()) {
-            full.resize(length);
-            return full;
+            return std::nullopt;
+        if (length < text.size()) {
+            text.resize(length);
+            return text;
         }
-        full.resize(length);
+        text.resize(length);
     }
 }
 
@@ -125,20 +127,15 @@ std::wstring FullPath(const std::wstring& path)
 std::wstring ResolveTarget(const std::wstring& path)
 {
     Handle file(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid())
-        return FullPath(path);
-    std::wstring final(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(file.Get(), final.data(), static_cast<DWORD>(final.size()),
-                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0)
-            return path;
-        if (length < final.size()) {
-            final.resize(length);
-            return final;
-        }
-        final.resize(length);
+    if (!file.Valid()) {
+        return GrownText(
+                   [&](wchar_t* buffer, DWORD size) { return ::GetFullPathNameW(path.c_str(), size, buffer, nullptr); })
+            .value_or(path);
     }
+    return GrownText([&](wchar_t* buffer, DWORD size) {
+               return ::GetFinalPathNameByHandleW(file.Get(), buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+           })
+        .value_or(path);
 }
 
 // A fresh temporary name: the random part makes it unpredictable, so that no other user can take it first.
@@ -399,8 +396,7 @@ struct Target {
     std::wstring path;
     std::wstring folder;
     std::optional<Original> original;
-    std::vector<std::string> texts;  // the texts between several edits of the one file
-    std::wstring temporary;          // the prepared new file, "" while there is none
+    std::wstring temporary;  // the prepared new file, "" while there is none
 };
 
 // Prepares the target: reads it, runs its edits and writes its new bytes into a flushed temporary file.
@@ -425,16 +421,10 @@ bool Prepare(Target& target, std::span<const FileEdit> files, const WriterWaits&
     }
 
     const std::string_view old = target.original ? std::string_view(target.original->bytes) : std::string_view();
-    Splices splices;
-    if (target.edits.size() == 1) {
-        splices = files[target.edits.front()].edit(old);
-    } else {
-        std::string_view text = old;
-        for (const std::size_t index : target.edits)
-            text = target.texts.emplace_back(Applied(text, files[index].edit(text)));
-        if (text != old)
-            splices = {{0, old.size(), std::string(text)}};
-    }
+    std::vector<const Edit*> edits;
+    for (const std::size_t index : target.edits)
+        edits.push_back(&files[index].edit);
+    const Splices splices = Composed(old, edits);
     if (target.original && splices.empty())
         return true;
     target.temporary =

@@ -6,6 +6,7 @@
 #include "ballastra/profile/IniText.h"
 #include "tests/ballastra/profile/TestFiles.h"
 #include "tests/win32/CountedSave.h"
+#include "tests/win32/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -21,14 +23,6 @@
 
 namespace profile::test {
 namespace {
-
-// How Windows programs name a Linux path: through drive Z:, the root of the file system.
-std::string WindowsPath(const std::string& path)
-{
-    std::string windows = "Z:" + path;
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-}
 
 TEST(MixedWriters, LinuxAndWindowsProgramsTakeTurns)
 {
@@ -81,6 +75,9 @@ TEST(MixedWriters, LinuxAndWindowsProgramsTakeTurns)
     RecordProperty("linux_saves", linuxSaves);
     RecordProperty("windows_saves", windowsSaves);
     RecordProperty("switches", switches);
+    std::cout << windowsSaves << " saves of the Windows program, " << linuxSaves << " of the Linux program ("
+              << switches << " right after one of the Windows program's), " << refused
+              << " refused; the count in the files: " << FindValue(own, "writers", "count").value_or("none") << "\n";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@ TEST(KilledSave, EachFileIsWhollyOneSave)
     RecordProperty("kills", kills);
     RecordProperty("between", between);
     RecordProperty("leftFiles", leftFiles);
+    std::cout << kills << " kills: " << between << " between the two files' replacements, " << leftFiles
+              << " left a lock or temporary file\n";
 }
 
 }  // namespace

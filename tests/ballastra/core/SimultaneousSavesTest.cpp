@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -79,6 +80,8 @@ TEST(SimultaneousSaves, BothFilesHoldOneSave)
     EXPECT_EQ(refused, 0);
     RecordProperty("pairs", pairs);
     RecordProperty("mixed", mixed);
+    std::cout << pairs << " pairs of saves at once: " << mixed << " left the files from two saves, " << refused
+              << " saves refused\n";
 }
 
 }  // namespace
