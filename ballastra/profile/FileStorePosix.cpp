@@ -520,13 +520,13 @@ bool WriteGrowth(int fd, std::size_t oldSize, std::span<const std::string_view> 
 }
 
 // The rest of an in-place rewrite, after its growth: the bytes from the first changed one (`first`) up to
-// the old end, then the cut of a shorter file, then the flush.
+// the old end, then the cut of a shorter file. Flushed afterwards (Flush).
 bool WriteInPlace(int fd, std::size_t oldSize, std::span<const std::string_view> pieces, std::size_t first)
 {
     const std::size_t newSize = SizeOf(pieces);
     const std::size_t overlap = std::min(newSize, oldSize);
     return WritePieces(fd, Stretch(pieces, first, overlap), static_cast<off_t>(first))
-           && (newSize >= oldSize || ::ftruncate(fd, static_cast<off_t>(newSize)) == 0) && ::fsync(fd) == 0;
+           && (newSize >= oldSize || ::ftruncate(fd, static_cast<off_t>(newSize)) == 0);
 }
 
 // A folder of the write: opened once, with its turn, which ends with it.
@@ -670,11 +670,12 @@ void Abort(Target& target)
     target.method = Target::Method::Unchanged;
 }
 
-// Puts the prepared bytes in place. False when that fails.
+// Puts the prepared bytes in place, not yet flushed. False when that fails.
 bool Commit(Target& target)
 {
     const int folder = target.folder->fd.Get();
     const auto inPlace = [&] {
+        target.method = Target::Method::InPlace;
         return (target.grown || WriteGrowth(target.file.Get(), target.bytes.size(), target.pieces))
                && WriteInPlace(target.file.Get(), target.bytes.size(), target.pieces,
                                FirstDifference(target.pieces, target.bytes, target.splices.front().begin));
@@ -687,17 +688,31 @@ bool Commit(Target& target)
     case Target::Method::Replace:
         break;
     }
-    if (::renameat(folder, target.temporary.c_str(), folder, target.name.c_str()) != 0) {
-        const int error = errno;
-        ::unlinkat(folder, target.temporary.c_str(), 0);
-        target.method = Target::Method::Unchanged;
-        // A sticky folder keeps others' files from being replaced; a mount point cannot be.
-        return (error == EACCES || error == EPERM || error == EBUSY) && Exists(target) && inPlace();
+    if (::renameat(folder, target.temporary.c_str(), folder, target.name.c_str()) == 0) {
+        target.temporary.clear();
+        return true;
     }
-    target.method = Target::Method::Unchanged;
-    // The rename is durable only once the folder is flushed. Some file systems cannot flush a
-    // folder (EINVAL); the others report a real failure.
-    return ::fsync(folder) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::unlinkat(folder, target.temporary.c_str(), 0);
+    target.temporary.clear();
+    // A sticky folder keeps others' files from being replaced; a mount point cannot be.
+    return (error == EACCES || error == EPERM || error == EBUSY) && Exists(target) && inPlace();
+}
+
+// Makes what Commit put in place durable: the file rewritten in place, or the folder that holds the
+// replacing file's name. Some file systems cannot flush a folder (EINVAL); the others report a real
+// failure.
+bool Flush(const Target& target)
+{
+    switch (target.method) {
+    case Target::Method::Unchanged:
+        return true;
+    case Target::Method::InPlace:
+        return ::fsync(target.file.Get()) == 0;
+    case Target::Method::Replace:
+        break;
+    }
+    return ::fsync(target.folder->fd.Get()) == 0 || errno == EINVAL;
 }
 
 }  // namespace
@@ -823,13 +838,18 @@ std::optional<std::size_t> UpdateFiles(std::span<const FileEdit> files)
             return inOrder[n]->edits.front();
         }
     }
+    // The files put in place one right after the other, and only then flushed: a crash between them is
+    // the only one that leaves them from two writes, and that moment is kept as short as it can be.
     for (std::size_t n = 0; n < inOrder.size(); ++n) {
         if (!Commit(*inOrder[n])) {
-            for (std::size_t rest = n; rest < inOrder.size(); ++rest)
+            for (std::size_t rest = n + 1; rest < inOrder.size(); ++rest)
                 Abort(*inOrder[rest]);
             return inOrder[n]->edits.front();
         }
     }
+    for (const Target* target : inOrder)
+        if (!Flush(*target))
+            return target->edits.front();
     return std::nullopt;
 }
 

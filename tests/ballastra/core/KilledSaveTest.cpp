@@ -1,7 +1,8 @@
 // Saves killed with SIGKILL at random moments, through the program's own save path: each file is
 // always wholly as one save left it, never holding part of a load, and the next save leaves no
 // temporary or lock file behind. The two files hold different saves only where a kill fell between
-// their replacements (counted as "between"). BALLASTRA_KILLS sets how many kills (300 here).
+// their replacements (counted as "between"). BALLASTRA_KILLS sets how many kills (300 here), and
+// BALLASTRA_KILL_FOLDER the folder to save in (one in memory here, where flushing costs nothing).
 
 #include "ballastra/core/ConfigurationFiles.h"
 #include "tests/ballastra/profile/TestFiles.h"
@@ -65,7 +66,8 @@ TEST(KilledSave, EachFileIsWhollyOneSave)
     const char* setting = std::getenv("BALLASTRA_KILLS");
     const int kills = setting ? std::atoi(setting) : 300;
     const std::vector<std::string> kFolder{"Aircraft.cfg", "Ballastra.cfg"};
-    ScratchFolder folder(MemoryParent());
+    const char* parent = std::getenv("BALLASTRA_KILL_FOLDER");
+    ScratchFolder folder(parent ? parent : MemoryParent());
     WriteSampleFiles();
     Files saved[2];
     const auto start = std::chrono::steady_clock::now();
