@@ -1,8 +1,9 @@
 #pragma once
 
 // The file side of the INI access: finding a file by its name without regard to case, reading a
-// file whole, and replacing its contents so that a crash, a refusal or a second writer never leaves
-// it half written or loses an update. One contract, one implementation per platform
+// file whole, and replacing the contents of one or several files as one step, so that a crash, a
+// refusal or a second writer never leaves a file half written, the files from two writes, or an update
+// lost. One contract, one implementation per platform
 // (FileStorePosix.cpp and NameLookupPosix.cpp, FileStoreWin32.cpp). Nothing is held open between
 // calls.
 
@@ -137,6 +138,6 @@ struct FileEdit {
 std::optional<std::size_t> UpdateFiles(std::span<const FileEdit> files);
 
 // UpdateFiles of one file; whether it was written.
-bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit);
+bool UpdateFile(const std::string& path, const Edit& edit);
 
 }  // namespace profile

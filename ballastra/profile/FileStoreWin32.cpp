@@ -561,7 +561,7 @@ std::optional<std::size_t> UpdateFiles(std::span<const FileEdit> files)
     return std::nullopt;
 }
 
-bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit)
+bool UpdateFile(const std::string& path, const Edit& edit)
 {
     const FileEdit file{path, edit};
     return !UpdateFiles({&file, 1});
