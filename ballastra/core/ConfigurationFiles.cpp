@@ -127,13 +127,18 @@ void WriteEntries(const WritePlan& plan)
     for (const EntryWrite& entry : plan)
         if (std::find(files.begin(), files.end(), entry.file) == files.end())
             files.push_back(entry.file);
-    for (const std::string_view file : files) {
-        std::vector<profile::IniEntry> entries;
-        for (const EntryWrite& entry : plan)
-            if (entry.file == file)
-                entries.push_back({entry.section, entry.key, entry.value});
-        profile::IniFile(std::string(file)).WriteStrings(entries);
+    std::vector<profile::IniFile> iniFiles;
+    std::vector<std::vector<profile::IniEntry>> entries(files.size());
+    for (const std::string_view file : files)
+        iniFiles.emplace_back(std::string(file));
+    for (const EntryWrite& entry : plan) {
+        const auto file = std::find(files.begin(), files.end(), entry.file) - files.begin();
+        entries[static_cast<std::size_t>(file)].push_back({entry.section, entry.key, entry.value});
     }
+    std::vector<profile::IniFileEntries> writes;
+    for (std::size_t n = 0; n < files.size(); ++n)
+        writes.push_back({iniFiles[n], entries[n]});
+    profile::WriteFiles(writes);
 }
 
 }  // namespace core

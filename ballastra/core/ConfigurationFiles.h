@@ -86,11 +86,11 @@ struct Limits {
 // then the aircraft file's fuel capacity.
 WritePlan LimitWrites(const Limits& limits);
 
-// Writes the entries file by file, in the order of each file's first entry in the plan: all entries of a
-// file, in their order, in one update of it (profile::IniFile::WriteStrings), so that a crash leaves each
-// file wholly as before or wholly written. A refused file stops there and throws profile::WriteError
-// naming it ("Unable to write to .\Aircraft.cfg"): the files written before it stay written, and none of
-// its own entries is.
+// Writes the entries of every file in one write of all of them (profile::WriteFiles): all entries of a
+// file in their order, the files put in place in the order of each one's first entry in the plan. A crash
+// leaves each file wholly as before or wholly written; a refused file throws profile::WriteError naming
+// it ("Unable to write to .\Aircraft.cfg") and leaves every file as it was. Only a failure between the
+// files' replacements (an I/O error, a kill) leaves the files before it written.
 void WriteEntries(const WritePlan& plan);
 
 }  // namespace core

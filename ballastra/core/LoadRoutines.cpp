@@ -51,13 +51,9 @@ Answer WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& pa
     const Answer answer = prompts.Confirm(kUpdateQuestion);
     if (answer != Answer::Yes)
         return answer;
-    const WritePlan plan = LoadWrites(passengers.Value(), fuel.Value());
-    // A Yes clears Modified whether or not the writes go through.
-    struct ClearModified {
-        bool& modified;
-        ~ClearModified() { modified = false; }
-    } clearModified{state.Modified};
-    WriteEntries(plan);
+    // A refused write leaves the load changed: nothing was saved, and the next close asks again.
+    WriteEntries(LoadWrites(passengers.Value(), fuel.Value()));
+    state.Modified = false;
     return answer;
 }
 

@@ -46,15 +46,16 @@ void ReadConfiguration(LoadState& state, Timer& startScreenTimer, const WeightFi
 void ApplyLoadState(LoadState& state, const LoadPanel& passengers, const LoadPanel& fuel, const WeightFields& dialog);
 
 // Asks kUpdateQuestion; on Yes writes the values shown in the two spin edits into both files (LoadWrites
-// through WriteEntries: the own file, then the aircraft file, each in one update) and clears Modified, also
-// when a file is refused; the refusal is then thrown on as profile::WriteError.
+// through WriteEntries: both files or neither, the own file put in place first) and clears Modified. A
+// refused write is thrown on as profile::WriteError and leaves Modified as it was: the load is not saved.
 // Any other answer writes nothing and leaves Modified as it was. Returns the answer.
 Answer WriteConfiguration(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel);
 
 // The main window is closing: a changed load is offered for saving first (WriteConfiguration). Returns
 // whether the window closes: after Yes (the load saved) or No (the load dropped), and without a question
 // when nothing changed; Cancel, or a question box closed without a button, keeps the window open with the
-// load as it was. A refused write is thrown on, and the window then stays open too.
+// load as it was. A refused write is thrown on, and the window then stays open too, the load still
+// changed: the next close asks again.
 bool CloseMainWindow(LoadState& state, Prompts& prompts, const SpinEdit& passengers, const SpinEdit& fuel);
 
 // A panel's spin edit changed: the gauge and the scroll bar follow its value, the weight display shows the

@@ -40,9 +40,9 @@ std::string NegativeLimitText(const char* fieldCaption);
 // the main window's gauges at every start. An aircraft loaded to the limits must stay within the maximum
 // take-off weight (equal passes), otherwise a beep and kOverweight, and the dialog stays open. Then
 // kUpdateQuestion: No closes the dialog, Cancel keeps it open, Yes writes the limits (LimitWrites through
-// WriteEntries: the aircraft file's three limits in one update, then the own file's seat count), signals
-// the reload and closes the dialog. A refused file is thrown on after the reload and the closing; the file
-// written before it stays written. Nothing is written before the question is answered Yes.
+// WriteEntries: the aircraft file's three limits and the own file's seat count, both files or neither),
+// signals the reload and closes the dialog. A refused file is thrown on after the reload and the closing;
+// neither file is written then. Nothing is written before the question is answered Yes.
 void WeightSettingsOk(const WeightFields& fields, Prompts& prompts, WeightDialog& dialog);
 
 }  // namespace core

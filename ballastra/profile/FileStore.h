@@ -1,16 +1,19 @@
 #pragma once
 
 // The file side of the INI access: finding a file by its name without regard to case, reading a
-// file whole, and replacing its contents so that a crash, a refusal or a second writer never leaves
-// it half written or loses an update. One contract, one implementation per platform
+// file whole, and replacing the contents of one or several files as one step, so that a crash, a
+// refusal or a second writer never leaves a file half written, the files from two writes, or an update
+// lost. One contract, one implementation per platform
 // (FileStorePosix.cpp and NameLookupPosix.cpp, FileStoreWin32.cpp). Nothing is held open between
 // calls.
 
 #include "ballastra/profile/Splice.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,67 +41,103 @@ bool IsFile(const std::string& path);
 // or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
-// How long UpdateFile waits for its turn while another writer updates the same file. Ours take
+// How long a write waits for its turn while another writer saves in the same folder. Ours take
 // milliseconds; a writer that keeps its turn that long is stopped or hung.
 inline constexpr std::chrono::milliseconds kWriterWait{5000};
 
-// How long UpdateFile on Windows waits for other programs that hold the file for a moment (reading it,
-// as another copy of the program or the simulator may): while anyone has the file open, the platform
+// How long a write on Windows waits for other programs that hold a file for a moment (reading it, as
+// another copy of the program or the simulator may): while anyone has the file open, the platform
 // refuses to rename over it.
 inline constexpr std::chrono::milliseconds kBusyWait{1000};
 
-// The waits of UpdateFile: for its turn, and for programs that hold the file.
+// The waits of a write: for its turn, and for programs that hold a file.
 struct WriterWaits {
     std::chrono::milliseconds turn{kWriterWait};
     std::chrono::milliseconds busy{kBusyWait};
 };
 
-// The waits every UpdateFile of this process uses from now on (kWriterWait and kBusyWait unless set
+// The waits every write of this process uses from now on (kWriterWait and kBusyWait unless set
 // otherwise); the ones in use before. Tests of a refusal set short ones, so that it comes at once.
 WriterWaits SetWriterWaits(WriterWaits waits);
 
 // The waits in use now.
 WriterWaits CurrentWriterWaits();
 
-// Replaces the contents of the file at `path` with its current bytes changed by the splices that
-// edit(those bytes) returns; a missing file counts as empty and is created (mode 0666 less the umask),
-// and an existing file is not written when edit returns no splice. The bytes are read into one buffer
-// of the file's size, and the new contents are written from that buffer and the splices' texts, piece
-// by piece, never as one changed copy. Symbolic links are followed and stay links.
+// The names a write makes in a folder, the same for both programs (Linux and Windows, also under Wine,
+// which maps Windows byte-range locks onto POSIX record locks): the lock file every writer of the folder
+// locks, and the start and end of the name of every temporary file (a random part between them).
+inline constexpr std::string_view kLockFileName = ".ballastra.lock";
+inline constexpr std::string_view kTemporaryPrefix = ".ballastra-";
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// One file of a write: its path (links followed) and the edit of its bytes, which returns the splices
+// that change the file's current bytes (a missing file counts as empty).
+struct FileEdit {
+    std::string path;
+    Edit edit;
+};
+
+// Writes several files as one step: either every file gets its new bytes or, after a refusal, none
+// does. A missing file is created (mode 0666 less the umask); an existing file is not written when its
+// edit returns no splice. Two paths that lead to one file are one file, its edits made one after the
+// other. The bytes are read into one buffer of the file's size, and the new contents are written from
+// that buffer and the splices' texts, piece by piece, never as one changed copy.
 //
-// Taking turns: UpdateFile serialises writers. While one process or thread reads, edits and
-// replaces a file, every other UpdateFile of that file waits for it, so that no update is lost;
-// `edit` runs during the turn. The turn may cover other files of the folder too. A crashed
-// writer's turn ends with it. Waiting longer than the turn's wait (kWriterWait) refuses the write.
+// Taking turns: a write holds one turn for all its files, so that writers never interleave and no
+// update is lost, whatever the files, the program (the Linux and the Windows program, under Wine too)
+// or the user. The turn is a write lock on the lock file (kLockFileName) in the folder of each file
+// (links followed), which only a user who may write the files may open: its permission bits give read
+// and write to those classes of users (owner, group, others) that may write the files, and it takes the
+// files' group where the writer may set it. The lock file goes when the turn ends; a crashed writer's
+// turn ends with it, and the next writer uses what it left. A lock file that only readers hold (no
+// writer ever takes a read lock) is replaced, so that they block nothing. Besides, each existing file is
+// locked itself (far beyond its end, where no reader meets the lock), for writers that cannot use the
+// lock file: where the folder refuses one (a read-only folder) or holds one the writer may not use
+// (another user's, in a sticky folder), the turn is those locks alone, and any other process's lock on
+// a file, a reader's too, is waited for; otherwise readers' locks on the files are passed over. Every
+// writer takes the locks in one order, so that two never wait for each other. The edits run during the
+// turn. Waiting longer than the turn's wait (kWriterWait) refuses the write.
 //
-// Crash safety: the new bytes go to a temporary file beside the link-resolved file, with a short
-// name of its own that any file name allows; they are flushed to disk, take the file's permission
-// bits, extended attributes (ACLs among them) and owner (where the process may set it) and are
-// renamed over it; then the folder is flushed. Killed at any moment, the file holds either the
-// old or the new bytes. A temporary file that a killed writer left behind is removed by the next
-// UpdateFile of that file, during its turn.
+// Two steps: while preparing, each file is read, checked and its new bytes made ready, and a refusal
+// of any file ends the write with no file changed; then the files are put in place in their order. Only
+// a failure while putting them in place (an I/O error, a folder that cannot be flushed) can leave the
+// files before it written and the rest not.
 //
-// In place: the file is rewritten in place, without crash safety, when the folder refuses new
-// files or the replacing rename (its permissions, a read-only mount), and when the file has
-// several hard links (replacing it would part it from its other names). Only the bytes from the
-// first changed one on are written; growth is written first, so that a full disk refuses before
-// any byte of the old contents changes. Interrupted, the file shows old and new bytes, never a
+// Crash safety: the new bytes go to a temporary file beside the link-resolved file, named kTemporaryPrefix,
+// a random part and kTemporarySuffix, created only where no file of that name is (a name another user
+// made first is passed over); they are flushed to disk, take the file's permission bits, extended
+// attributes (ACLs among them), owner and group, and are renamed over it; then the folder is flushed.
+// Killed at any moment, each file holds either its old or its new bytes. Temporary files that killed
+// writers left are removed during a later turn: the writer's own, and any other user's older than a
+// minute, as far as the folder lets the writer.
+//
+// In place: the file is rewritten in place, without crash safety, when the folder refuses new files or
+// the replacing rename (its permissions, a read-only mount), when the file has several hard links
+// (replacing it would part it from its other names), and when the writer may not give the new file
+// the file's owner or group. Only the bytes from the first changed one on are written; growth is
+// written while preparing, so that a full disk refuses before any byte of the old contents changes (a
+// refusal of another file cuts it off again). Interrupted, the file shows old and new bytes, never a
 // filler.
 //
-// Returns false, with the file as it was and no temporary file left, when the file is a directory
-// or other non-regular file, cannot be read, is read-only (the process may not write it, or none
-// of its write permission bits is set), its folder is missing or cannot be opened or locked,
-// another writer keeps its turn longer than the turn's wait, an attribute of the file cannot be
-// carried over, or any write, flush or rename fails (a full disk, no free inodes, a file size
-// limit). Two failures are reported with the file changed: an I/O error in an in-place rewrite
-// after its growth was written (the file may then be part written), and a failed flush of the
-// folder after the rename (the new contents are in place but may not survive a power loss).
+// A file is refused, with no file changed and no temporary file left, when it is a directory or other
+// non-regular file, cannot be read, is read-only (the process may not open it for writing, or none
+// of its write permission bits is set), its folder is missing or cannot be opened, the turn is not had
+// within its wait, an attribute of the file cannot be carried over, or a write or flush of its new
+// bytes fails (a full disk, no free inodes, a file size limit). A failure after its growth was
+// written in place may leave a file part written.
 //
 // On Windows the new file takes the old one's attributes and its own access rules instead of
 // permission bits (under Wine, Linux permission bits become those of a new file); the read-only
 // attribute makes a file read-only; another program that keeps the file open for longer than the busy
-// wait (kBusyWait) refuses the write; and a file is never rewritten in place: a folder that refuses the
-// temporary file refuses the write.
-bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit);
+// wait (kBusyWait) refuses the write; a file is never rewritten in place: a folder that refuses the
+// temporary file or the lock file refuses the write; the turn is the lock file's alone, and a lock file
+// that readers hold is waited for; every temporary file of the write's prefix is a leftover in a turn.
+//
+// Returns nothing when every file was written, otherwise the index of the file that was refused or
+// failed (the first one naming it, for two names of one file).
+std::optional<std::size_t> UpdateFiles(std::span<const FileEdit> files);
+
+// UpdateFiles of one file; whether it was written.
+bool UpdateFile(const std::string& path, const Edit& edit);
 
 }  // namespace profile

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <compare>
 #include <cstdint>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <stdexcept>
-#include <sys/file.h>
+#include <string>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/xattr.h>
@@ -29,6 +35,14 @@ public:
     {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1))
+    {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        Descriptor closing(std::exchange(fd_, std::exchange(other.fd_, -1)));
+        return *this;
+    }
     ~Descriptor()
     {
         if (fd_ >= 0)
@@ -153,43 +167,6 @@ std::optional<std::string> ResolveLinks(std::string path)
     return std::nullopt;
 }
 
-bool IsWritable(int folder, const std::string& name, const struct stat& st)
-{
-    return (st.st_mode & 0222) != 0 && ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-// The name of a file's temporary copy: short whatever the file's name, and the same for every update
-// of that file, so that the next update finds what a killed one left.
-std::string TemporaryName(std::string_view name)
-{
-    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-    for (const unsigned char c : name)
-        hash = (hash ^ c) * 1099511628211u;
-    char text[40];
-    std::snprintf(text, sizeof text, ".ballastra-%016llx.tmp", static_cast<unsigned long long>(hash));
-    return text;
-}
-
-// Takes the folder's lock for this descriptor, waiting up to the turn's wait while another one holds it
-// (another process's, or another thread's: each update opens the folder afresh). Closing the
-// descriptor, or the end of the process, releases it.
-bool TakeTurn(int folder)
-{
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + CurrentWriterWaits().turn;
-    std::chrono::milliseconds pause{1};
-    while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
-            continue;
-        const Clock::time_point now = Clock::now();
-        if (errno != EWOULDBLOCK || now >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds{16});
-    }
-    return true;
-}
-
 // The names of a file's extended attributes; none where the file system keeps none.
 std::optional<std::vector<std::string>> AttributeNames(int fd)
 {
@@ -256,81 +233,486 @@ bool CopyAttributes(int from, int to)
     return true;
 }
 
-// A file that exists, as read before the update, with the descriptor it was read through.
+// ---- Names --------------------------------------------------------------------------------------------
+
+// A fresh temporary name: the random part makes it unpredictable, so that no other user can take it first.
+std::string RandomTemporaryName()
+{
+    std::uint64_t random = 0;
+    if (::getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        // No random source yet (early boot): the clock and the process still make a name unused here.
+        random = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+                 ^ (static_cast<std::uint64_t>(::getpid()) << 40);
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(random));
+    return std::string(kTemporaryPrefix) + digits + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view name)
+{
+    return name.size() > kTemporaryPrefix.size() + kTemporarySuffix.size() && name.starts_with(kTemporaryPrefix)
+           && name.ends_with(kTemporarySuffix);
+}
+
+// A new file under a fresh temporary name, created where no file of that name is. A name that another
+// user made first is passed over for the next one. The descriptor is -1, with errno set, when the
+// folder refuses.
+struct NewFile {
+    Descriptor fd{-1};
+    std::string name;
+};
+
+NewFile CreateTemporary(int folder, mode_t mode)
+{
+    NewFile created;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created.name = RandomTemporaryName();
+        created.fd = Descriptor(
+            ::openat(folder, created.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (created.fd.Get() >= 0 || errno != EEXIST)
+            break;
+    }
+    return created;
+}
+
+// How long a temporary file of another user is left alone: its writer may not take turns as ours do.
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
+
+// Removes the temporary files that killed writers left in the folder: the process's own user's, and
+// others' once they are old, as far as the folder lets this process. Only a writer in its turn may.
+void RemoveLeftovers(int folder)
+{
+    const int listed = ::dup(folder);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    ::rewinddir(entries);
+    const auto oldest = std::chrono::system_clock::now() - kLeftoverAge;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat st {};
+        if (!IsTemporaryName(entry->d_name) || ::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode))
+            continue;
+        if (st.st_uid == ::geteuid() || std::chrono::system_clock::from_time_t(st.st_mtime) < oldest)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+// ---- Locks --------------------------------------------------------------------------------------------
+
+// The byte every writer locks in the lock file; a Windows writer's LockFileEx of it is the same lock to
+// Linux under Wine.
+constexpr off_t kLockFileByte = 0;
+// The byte a writer locks in a file itself: far beyond the end of any configuration file, so that no
+// reader of the file meets it.
+constexpr off_t kFileLockByte = 0x7FFFFFFF;
+
+// Tries an open-file-description lock of `type` (F_WRLCK or F_RDLCK) on one byte: 0, or the errno
+// (EAGAIN or EACCES while another holds a lock that excludes it). It belongs to this descriptor, not to
+// the process: threads exclude each other, and closing another descriptor of the file keeps it.
+int TryLock(int fd, short type, off_t byte)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+bool Busy(int error)
+{
+    return error == EAGAIN || error == EACCES;
+}
+
+struct Identity {
+    dev_t dev;
+    ino_t ino;
+    auto operator<=>(const Identity&) const = default;
+};
+
+Identity IdentityOf(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino};
+}
+
+// Whether `name` in the folder still names the file open at `fd`: a lock on a file that was since
+// removed or replaced is no turn.
+bool StillNamed(int folder, std::string_view name, int fd)
+{
+    struct stat named {};
+    struct stat held {};
+    return ::fstatat(folder, std::string(name).c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &held) == 0
+           && IdentityOf(named) == IdentityOf(held) && held.st_nlink > 0;
+}
+
+// Sleeps before the next try for a turn: a pause that grows from 1 ms to 16 ms, never past the
+// deadline. False when the deadline has passed.
+class Pause {
+public:
+    explicit Pause(std::chrono::steady_clock::time_point deadline)
+        : deadline_(deadline)
+    {}
+    bool Wait()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline_)
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause_, deadline_ - now));
+        pause_ = std::min(pause_ * 2, std::chrono::milliseconds{16});
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point deadline_;
+    std::chrono::milliseconds pause_{1};
+};
+
+// The lock file's permission bits: read and write for the owner (its creator), and for the group and
+// others where the files' bits let them write. Users who may only read the files may not even open it,
+// so they cannot hold a lock on it.
+mode_t LockFileMode(mode_t filesMode)
+{
+    return 0600 | ((filesMode & 0020) ? 0060 : 0) | ((filesMode & 0002) ? 0006 : 0);
+}
+
+// What a new lock file takes from the files of its folder: the union of their permission bits and the
+// group of the first; nothing when none of them exists yet (the lock file is then its owner's alone).
+struct LockFileLooks {
+    std::optional<mode_t> filesMode;
+    std::optional<gid_t> group;
+};
+
+// Gives a lock file made by this process its looks; its owner is this process's user.
+void SetLooks(int fd, const LockFileLooks& looks)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    if (looks.group && *looks.group != st.st_gid) {
+        const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), *looks.group);
+        (void)groupKept;  // a group the user is not a member of stays the folder's
+    }
+    const int modeSet = ::fchmod(fd, LockFileMode(looks.filesMode.value_or(0600)));
+    (void)modeSet;
+}
+
+// Puts a fresh lock file in place of the one at kLockFileName, which only readers hold: no writer can
+// take it while they do. Whether the folder let it.
+bool ReplaceLockFile(int folder, const LockFileLooks& looks)
+{
+    NewFile fresh = CreateTemporary(folder, 0600);
+    if (fresh.fd.Get() < 0)
+        return false;
+    SetLooks(fresh.fd.Get(), looks);
+    if (::renameat(folder, fresh.name.c_str(), folder, std::string(kLockFileName).c_str()) == 0)
+        return true;
+    ::unlinkat(folder, fresh.name.c_str(), 0);
+    return false;
+}
+
+enum class Turn {
+    Held,        // through the folder's lock file
+    NoLockFile,  // the folder refuses a lock file, or holds one this process may not use
+    Refused      // not had within the wait
+};
+
+// Takes the folder's turn: a write lock on its lock file, made when missing. A lock file that only
+// readers hold (a user who could open it but writes nothing) is replaced where the folder lets this
+// process, and is of no use to it otherwise. Waits until `deadline` for another writer's turn to end.
+Turn TakeFolderTurn(int folder, const LockFileLooks& looks, std::chrono::steady_clock::time_point deadline,
+                    Descriptor& held)
+{
+    const std::string name(kLockFileName);
+    Pause pause(deadline);
+    for (;;) {
+        Descriptor lock(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (lock.Get() < 0 && errno == ENOENT) {
+            // Made for its owner alone, then opened to the files' other writers: no reader ever opens it.
+            lock = Descriptor(::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (lock.Get() < 0 && errno == EEXIST)
+                continue;  // another writer made it meanwhile
+            if (lock.Get() >= 0)
+                SetLooks(lock.Get(), looks);
+        }
+        // A folder that refuses it (read-only, full), or something else under its name that this process
+        // may not open or that is no file (another user's, a link, a folder).
+        struct stat st {};
+        if (lock.Get() < 0 || ::fstat(lock.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return Turn::NoLockFile;
+        const int error = TryLock(lock.Get(), F_WRLCK, kLockFileByte);
+        if (error == 0) {
+            if (StillNamed(folder, name, lock.Get())) {
+                held = std::move(lock);
+                return Turn::Held;
+            }
+            continue;  // its writer removed it at the end of its turn: the next one is made afresh
+        }
+        if (!Busy(error))
+            return Turn::NoLockFile;
+        // A read lock is had only while no write lock is held, and keeps writers out until the lock
+        // file is replaced. Where the folder does not let this process replace it (a sticky folder), the
+        // lock file is of no use to it.
+        if (TryLock(lock.Get(), F_RDLCK, kLockFileByte) == 0) {
+            if (!ReplaceLockFile(folder, looks))
+                return Turn::NoLockFile;
+            continue;
+        }
+        lock = Descriptor(-1);
+        if (!pause.Wait())
+            return Turn::Refused;
+    }
+}
+
+// Ends the turn: the lock file goes while it is still locked, so that a writer waiting for this one
+// finds it gone and makes a new one.
+void EndFolderTurn(int folder, Descriptor& lock)
+{
+    if (lock.Get() >= 0 && StillNamed(folder, kLockFileName, lock.Get()))
+        ::unlinkat(folder, std::string(kLockFileName).c_str(), 0);
+    lock = Descriptor(-1);
+}
+
+// ---- Writing ------------------------------------------------------------------------------------------
+
+// A file as it was before the write, with the descriptor it was read through.
 struct Original {
     int fd;
     struct stat st;
-    std::string bytes;
+    std::string_view bytes;
 };
 
-// The replacing file takes the old one's extended attributes, owner and permission bits. The owner
-// before the bits: a change of owner clears set-id bits that fchmod then restores. Only a
-// privileged process may hand a file to another owner; otherwise the file becomes ours.
-bool CarryOver(const Original& original, int to)
+// The replacing file takes the old one's extended attributes, owner, group and permission bits, the
+// owner and group before the bits: a change of them clears set-id bits that fchmod then restores.
+// Whether it could; `kept` tells whether owner and group could be given (only a privileged process
+// may hand a file to another owner, and only a member of a group may give a file that group).
+bool CarryOver(const Original& original, int to, bool& kept)
 {
-    if (!CopyAttributes(original.fd, to))
+    struct stat st {};
+    if (!CopyAttributes(original.fd, to) || ::fstat(to, &st) != 0)
         return false;
-    if (original.st.st_uid != ::geteuid() || original.st.st_gid != ::getegid()) {
-        const int ownerKept = ::fchown(to, original.st.st_uid, original.st.st_gid);
-        (void)ownerKept;
-    }
-    return ::fchmod(to, original.st.st_mode & 07777) == 0;
+    kept = (original.st.st_uid == st.st_uid && original.st.st_gid == st.st_gid)
+           || ::fchown(to, original.st.st_uid == st.st_uid ? static_cast<uid_t>(-1) : original.st.st_uid,
+                       original.st.st_gid == st.st_gid ? static_cast<gid_t>(-1) : original.st.st_gid)
+                  == 0;
+    return !kept || ::fchmod(to, original.st.st_mode & 07777) == 0;
 }
 
-enum class Outcome {
-    Done,
-    FolderRefused,
-    Failed
-};
-
-Outcome ReplaceViaTemporary(int folder, const std::string& name, const std::string& temporary, const Original* original,
-                            std::span<const std::string_view> pieces)
+// Writes the bytes an in-place rewrite adds beyond the file's old end, so that a full disk or a file size
+// limit refuses before any old byte changes; cut off again when that fails.
+bool WriteGrowth(int fd, std::size_t oldSize, std::span<const std::string_view> pieces)
 {
-    // A new file gets 0666 less the umask from open() itself; an existing one its own bits.
-    Descriptor file(
-        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original ? 0600 : 0666));
-    if (file.Get() < 0)
-        return errno == EACCES || errno == EPERM || errno == EROFS ? Outcome::FolderRefused : Outcome::Failed;
-    bool ok = WritePieces(file.Get(), pieces, 0) && (!original || CarryOver(*original, file.Get()))
-              && ::fsync(file.Get()) == 0;
-    ok = file.Close() && ok;
-    if (!ok) {
-        ::unlinkat(folder, temporary.c_str(), 0);
-        return Outcome::Failed;
-    }
-    if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
-        const int error = errno;
-        ::unlinkat(folder, temporary.c_str(), 0);
-        // A sticky folder keeps others' files from being replaced; a mount point cannot be.
-        return error == EACCES || error == EPERM || error == EBUSY ? Outcome::FolderRefused : Outcome::Failed;
-    }
-    // The rename is durable only once the folder is flushed. Some file systems cannot flush a
-    // folder (EINVAL); the others report a real failure.
-    if (::fsync(folder) != 0 && errno != EINVAL)
-        return Outcome::Failed;
-    return Outcome::Done;
-}
-
-// `first` is where the new contents first differ from the old ones.
-bool RewriteInPlace(int folder, const std::string& name, const Original& original,
-                    std::span<const std::string_view> pieces, std::size_t first)
-{
-    Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (file.Get() < 0)
-        return false;
-    const std::size_t oldSize = original.bytes.size();
     const std::size_t newSize = SizeOf(pieces);
-    // Growth first, so that a full disk refuses before any old byte changes; cut back then, the
-    // file is as it was.
-    if (newSize > oldSize && !WritePieces(file.Get(), Stretch(pieces, oldSize, newSize), static_cast<off_t>(oldSize))) {
-        const int growthDropped = ::ftruncate(file.Get(), static_cast<off_t>(oldSize));
-        (void)growthDropped;
-        return false;
-    }
+    if (newSize <= oldSize || WritePieces(fd, Stretch(pieces, oldSize, newSize), static_cast<off_t>(oldSize)))
+        return true;
+    const int growthDropped = ::ftruncate(fd, static_cast<off_t>(oldSize));
+    (void)growthDropped;
+    return false;
+}
+
+// The rest of an in-place rewrite, after its growth: the bytes from the first changed one (`first`) up to
+// the old end, then the cut of a shorter file. Flushed afterwards (Flush).
+bool WriteInPlace(int fd, std::size_t oldSize, std::span<const std::string_view> pieces, std::size_t first)
+{
+    const std::size_t newSize = SizeOf(pieces);
     const std::size_t overlap = std::min(newSize, oldSize);
-    return WritePieces(file.Get(), Stretch(pieces, first, overlap), static_cast<off_t>(first))
-           && (newSize >= oldSize || ::ftruncate(file.Get(), static_cast<off_t>(newSize)) == 0)
-           && ::fsync(file.Get()) == 0 && file.Close();
+    return WritePieces(fd, Stretch(pieces, first, overlap), static_cast<off_t>(first))
+           && (newSize >= oldSize || ::ftruncate(fd, static_cast<off_t>(newSize)) == 0);
+}
+
+// A folder of the write: opened once, with its turn, which ends with it.
+struct Folder {
+    Folder() = default;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { EndFolderTurn(fd.Get(), lock); }
+
+    Descriptor fd{-1};
+    Identity identity{};
+    LockFileLooks looks;
+    Turn turn = Turn::Refused;
+    Descriptor lock{-1};
+};
+
+// One file of the write, links followed, and what is made ready for it.
+struct Target {
+    std::vector<std::size_t> edits;  // the indices of the FileEdits that name it; the first names it in errors
+    Folder* folder = nullptr;
+    std::string name;
+    Descriptor file{-1};  // open for reading and writing and locked, when the file exists
+    struct stat st {};
+    std::string bytes;  // as read
+    Splices splices;
+    std::vector<std::string_view> pieces;
+    enum class Method {
+        Unchanged,
+        Replace,
+        InPlace
+    } method = Method::Unchanged;
+    std::string temporary;  // Replace: the prepared temporary file
+    bool grown = false;     // InPlace: the growth is written
+};
+
+bool Exists(const Target& target)
+{
+    return target.file.Get() >= 0;
+}
+
+// Opens an existing file for reading and writing (a regular file only: opening a device may act) and
+// takes its own lock: a writer that rewrites it in place, without the folder's lock file, takes the same.
+// A lock held by readers only is waited for only where there is no lock file. A missing file is left
+// closed. False when the file is refused.
+bool OpenAndLock(Target& target, std::chrono::steady_clock::time_point deadline)
+{
+    const int folder = target.folder->fd.Get();
+    Pause pause(deadline);
+    for (;;) {
+        struct stat st {};
+        if (::fstatat(folder, target.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT;
+        if (!S_ISREG(st.st_mode))
+            return false;
+        target.file = Descriptor(::openat(folder, target.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (target.file.Get() < 0) {
+            if (errno == ENOENT)
+                continue;  // removed meanwhile
+            return false;
+        }
+        if (::fstat(target.file.Get(), &target.st) != 0 || !S_ISREG(target.st.st_mode))
+            return false;
+        const int error = TryLock(target.file.Get(), F_WRLCK, kFileLockByte);
+        const bool readersOnly =
+            Busy(error) && target.folder->turn == Turn::Held && TryLock(target.file.Get(), F_RDLCK, kFileLockByte) == 0;
+        if (error == 0 || readersOnly) {
+            if (StillNamed(folder, target.name, target.file.Get()))
+                return true;
+            continue;  // replaced meanwhile by a writer that held it
+        }
+        if (!Busy(error))
+            return false;
+        target.file = Descriptor(-1);
+        if (!pause.Wait())
+            return false;
+    }
+}
+
+// Prepares the target: reads it, runs its edits and makes its new bytes ready, in a flushed temporary
+// file or, in place, as growth. False when the file is refused; nothing of it is left then.
+bool Prepare(Target& target, std::span<const FileEdit> files)
+{
+    const int folder = target.folder->fd.Get();
+    if (Exists(target)
+        && ((target.st.st_mode & 0222) == 0
+            || !ReadAll(target.file.Get(), static_cast<std::size_t>(target.st.st_size), target.bytes)))
+        return false;
+    std::vector<const Edit*> edits;
+    for (const std::size_t index : target.edits)
+        edits.push_back(&files[index].edit);
+    target.splices = Composed(target.bytes, edits);
+    target.pieces = ChangedPieces(target.bytes, target.splices);
+    if (Exists(target) && target.splices.empty())
+        return true;
+
+    // A replaced file would leave its other hard links with the old contents; a file mounted over
+    // another cannot be renamed over.
+    const bool replaceable =
+        !Exists(target) || (target.st.st_nlink == 1 && target.st.st_dev == target.folder->identity.dev);
+    if (replaceable) {
+        // A new file gets 0666 less the umask from open() itself; an existing one its own bits.
+        NewFile temporary = CreateTemporary(folder, Exists(target) ? 0600 : 0666);
+        if (temporary.fd.Get() < 0) {
+            if (!Exists(target) || (errno != EACCES && errno != EPERM && errno != EROFS))
+                return false;
+        } else {
+            bool kept = true;
+            bool ok = WritePieces(temporary.fd.Get(), target.pieces, 0)
+                      && (!Exists(target)
+                          || CarryOver({target.file.Get(), target.st, target.bytes}, temporary.fd.Get(), kept))
+                      && (!kept || ::fsync(temporary.fd.Get()) == 0);
+            ok = temporary.fd.Close() && ok;
+            if (ok && kept) {
+                target.method = Target::Method::Replace;
+                target.temporary = std::move(temporary.name);
+                return true;
+            }
+            ::unlinkat(folder, temporary.name.c_str(), 0);
+            if (!ok)
+                return false;
+        }
+    }
+    // In place: the folder refuses new files, the file has other names, or its owner or group would
+    // be lost.
+    if (!Exists(target) || !WriteGrowth(target.file.Get(), target.bytes.size(), target.pieces))
+        return false;
+    target.method = Target::Method::InPlace;
+    target.grown = true;
+    return true;
+}
+
+// Undoes what Prepare made ready.
+void Abort(Target& target)
+{
+    if (target.method == Target::Method::Replace)
+        ::unlinkat(target.folder->fd.Get(), target.temporary.c_str(), 0);
+    else if (target.method == Target::Method::InPlace && target.grown) {
+        const int growthDropped = ::ftruncate(target.file.Get(), static_cast<off_t>(target.bytes.size()));
+        (void)growthDropped;
+    }
+    target.method = Target::Method::Unchanged;
+}
+
+// Puts the prepared bytes in place, not yet flushed. False when that fails.
+bool Commit(Target& target)
+{
+    const int folder = target.folder->fd.Get();
+    const auto inPlace = [&] {
+        target.method = Target::Method::InPlace;
+        return (target.grown || WriteGrowth(target.file.Get(), target.bytes.size(), target.pieces))
+               && WriteInPlace(target.file.Get(), target.bytes.size(), target.pieces,
+                               FirstDifference(target.pieces, target.bytes, target.splices.front().begin));
+    };
+    switch (target.method) {
+    case Target::Method::Unchanged:
+        return true;
+    case Target::Method::InPlace:
+        return inPlace();
+    case Target::Method::Replace:
+        break;
+    }
+    if (::renameat(folder, target.temporary.c_str(), folder, target.name.c_str()) == 0) {
+        target.temporary.clear();
+        return true;
+    }
+    const int error = errno;
+    ::unlinkat(folder, target.temporary.c_str(), 0);
+    target.temporary.clear();
+    // A sticky folder keeps others' files from being replaced; a mount point cannot be.
+    return (error == EACCES || error == EPERM || error == EBUSY) && Exists(target) && inPlace();
+}
+
+// Makes what Commit put in place durable: the file rewritten in place, or the folder that holds the
+// replacing file's name. Some file systems cannot flush a folder (EINVAL); the others report a real
+// failure.
+bool Flush(const Target& target)
+{
+    switch (target.method) {
+    case Target::Method::Unchanged:
+        return true;
+    case Target::Method::InPlace:
+        return ::fsync(target.file.Get()) == 0;
+    case Target::Method::Replace:
+        break;
+    }
+    return ::fsync(target.folder->fd.Get()) == 0 || errno == EINVAL;
 }
 
 }  // namespace
@@ -360,54 +742,121 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit)
+std::optional<std::size_t> UpdateFiles(std::span<const FileEdit> files)
 {
-    const std::optional<std::string> target = ResolveLinks(path);
-    if (!target)
-        return false;
-    const std::string folderPath = FolderOf(*target);
-    const std::string name = target->substr(folderPath.size());
-    const Descriptor folder(::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0 || !TakeTurn(folder.Get()))
-        return false;
-    // Whoever wrote it was killed: no one else writes it while this process holds the lock.
-    const std::string temporary = TemporaryName(name);
-    ::unlinkat(folder.Get(), temporary.c_str(), 0);
+    const auto deadline = std::chrono::steady_clock::now() + CurrentWriterWaits().turn;
 
-    Descriptor file(::openat(folder.Get(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    std::optional<Original> original;
-    if (file.Get() >= 0) {
-        original.emplace();
-        original->fd = file.Get();
-        if (::fstat(file.Get(), &original->st) != 0 || !S_ISREG(original->st.st_mode)
-            || !IsWritable(folder.Get(), name, original->st)
-            || !ReadAll(file.Get(), static_cast<std::size_t>(original->st.st_size), original->bytes))
-            return false;
-    } else if (errno != ENOENT) {
-        return false;
+    // The files, links followed, and their folders, each opened once. Declared in this order, the files
+    // and their locks go before the folders end their turns.
+    std::vector<std::unique_ptr<Folder>> folders;
+    std::vector<Target> targets(files.size());
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::optional<std::string> resolved = ResolveLinks(files[index].path);
+        if (!resolved)
+            return index;
+        const std::string folderPath = FolderOf(*resolved);
+        Descriptor folder(::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat st {};
+        if (folder.Get() < 0 || ::fstat(folder.Get(), &st) != 0)
+            return index;
+        auto known = std::find_if(folders.begin(), folders.end(),
+                                  [&](const auto& other) { return other->identity == IdentityOf(st); });
+        if (known == folders.end()) {
+            known = folders.insert(folders.end(), std::make_unique<Folder>());
+            (*known)->fd = std::move(folder);
+            (*known)->identity = IdentityOf(st);
+        }
+        Target& target = targets[index];
+        target.edits = {index};
+        target.folder = known->get();
+        target.name = resolved->substr(folderPath.size());
+        struct stat file {};
+        LockFileLooks& looks = target.folder->looks;
+        if (::fstatat(target.folder->fd.Get(), target.name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(file.st_mode)) {
+            looks.filesMode = looks.filesMode.value_or(0) | file.st_mode;
+            looks.group = looks.group.value_or(file.st_gid);
+        }
     }
 
-    const std::string_view old = original ? std::string_view(original->bytes) : std::string_view();
-    const Splices splices = edit(old);
-    if (original && splices.empty())
-        return true;
-    const std::vector<std::string_view> pieces = ChangedPieces(old, splices);
-    const auto inPlace = [&] {
-        return RewriteInPlace(folder.Get(), name, *original, pieces,
-                              FirstDifference(pieces, old, splices.front().begin));
+    // Every writer takes the turns in one order (folders, then files, by identity), so that two never
+    // wait for each other.
+    std::vector<Folder*> byIdentity;
+    for (const auto& folder : folders)
+        byIdentity.push_back(folder.get());
+    std::sort(byIdentity.begin(), byIdentity.end(),
+              [](const Folder* a, const Folder* b) { return a->identity < b->identity; });
+    for (Folder* folder : byIdentity) {
+        folder->turn = TakeFolderTurn(folder->fd.Get(), folder->looks, deadline, folder->lock);
+        if (folder->turn == Turn::Refused)
+            return static_cast<std::size_t>(
+                std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.folder == folder; })
+                - targets.begin());
+        if (folder->turn == Turn::Held)
+            RemoveLeftovers(folder->fd.Get());
+    }
+
+    // Two names of one file (the same name, or hard links) are one target, its edits in their order.
+    struct Key {
+        bool exists;
+        Identity identity;  // the file's, or its folder's for a missing file
+        std::string name;   // a missing file's
+        auto operator<=>(const Key&) const = default;
     };
-    // A replaced file would leave its other hard links with the old contents.
-    if (original && original->st.st_nlink > 1)
-        return inPlace();
-    switch (ReplaceViaTemporary(folder.Get(), name, temporary, original ? &*original : nullptr, pieces)) {
-    case Outcome::Done:
-        return true;
-    case Outcome::FolderRefused:
-        return original && inPlace();
-    case Outcome::Failed:
-        break;
+    std::vector<Key> keys;
+    for (const Target& target : targets) {
+        struct stat st {};
+        if (::fstatat(target.folder->fd.Get(), target.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            keys.push_back({true, IdentityOf(st), {}});
+        else
+            keys.push_back({false, target.folder->identity, target.name});
     }
-    return false;
+    std::vector<std::size_t> order;
+    for (std::size_t n = 0; n < targets.size(); ++n) {
+        const auto first = std::find(keys.begin(), keys.end(), keys[n]);
+        if (first != keys.begin() + static_cast<std::ptrdiff_t>(n)) {
+            targets[static_cast<std::size_t>(first - keys.begin())].edits.push_back(n);
+            targets[n].edits.clear();
+        } else {
+            order.push_back(n);
+        }
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    for (const std::size_t n : order)
+        if (!OpenAndLock(targets[n], deadline))
+            return n;
+
+    // All files made ready first; a refusal of any leaves every one as it was.
+    std::vector<Target*> inOrder;
+    for (Target& target : targets)
+        if (!target.edits.empty())
+            inOrder.push_back(&target);
+    for (std::size_t n = 0; n < inOrder.size(); ++n) {
+        if (!Prepare(*inOrder[n], files)) {
+            for (std::size_t prepared = 0; prepared <= n; ++prepared)
+                Abort(*inOrder[prepared]);
+            return inOrder[n]->edits.front();
+        }
+    }
+    // The files put in place one right after the other, and only then flushed: a crash between them is
+    // the only one that leaves them from two writes, and that moment is kept as short as it can be.
+    for (std::size_t n = 0; n < inOrder.size(); ++n) {
+        if (!Commit(*inOrder[n])) {
+            for (std::size_t rest = n + 1; rest < inOrder.size(); ++rest)
+                Abort(*inOrder[rest]);
+            return inOrder[n]->edits.front();
+        }
+    }
+    for (const Target* target : inOrder)
+        if (!Flush(*target))
+            return target->edits.front();
+    return std::nullopt;
+}
+
+bool UpdateFile(const std::string& path, const Edit& edit)
+{
+    const FileEdit file{path, edit};
+    return !UpdateFiles({&file, 1});
 }
 
 }  // namespace profile

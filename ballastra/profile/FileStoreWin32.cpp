@@ -3,10 +3,10 @@
 // and is renamed over the file in one step (MoveFileExW). ReplaceFileW would keep those by itself on
 // Windows, but not under Wine, which also moves the old file aside before the new one comes in (a moment
 // with no file at all) and leaves a file of its own behind when it fails.
-// Writers of one file take turns through a lock file beside it, locked with LockFileEx (the system
-// releases it when a writer dies) and deleted by the writer that leaves it.
-// Everything this store creates beside a file is named ".bal<8 hex digits of the file's name>...", short
-// whatever the file's name, so that a writer holding the lock finds and removes what a crashed writer left.
+// Writers of a folder take turns through its lock file, locked with LockFileEx (the system releases it
+// when a writer dies; under Wine it is a POSIX record lock as well, which the Linux program takes too).
+// The writer that leaves renames it away before it lets go, so that a writer that locks it next finds
+// it no longer at its name and tries again.
 
 #include "ballastra/profile/FileStore.h"
 
@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <aclapi.h>
+#include <ntsecapi.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +24,10 @@
 #include <cwchar>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -99,66 +104,101 @@ bool Exists(const std::wstring& path)
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The text that a platform call writes into the buffer it is given, the buffer grown until the text fits;
+// nothing when the call fails. `call(buffer, size)` returns the text's length, or the size it needs.
+template <typename Call>
+std::optional<std::wstring> GrownText(Call call)
+{
+    std::wstring text(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = call(text.data(), static_cast<DWORD>(text.size()));
+        if (length == 0)
+            return std::nullopt;
+        if (length < text.size()) {
+            text.resize(length);
+            return text;
+        }
+        text.resize(length);
+    }
+}
+
 // The file a write goes to: an existing file by its final path (links followed, its name spelled as the
-// folder holds it, whatever the case it was named in), otherwise the path as given.
+// folder holds it, whatever the case it was named in), otherwise the full path.
 std::wstring ResolveTarget(const std::wstring& path)
 {
     Handle file(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid())
-        return path;
-    std::wstring final(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(file.Get(), final.data(), static_cast<DWORD>(final.size()),
-                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0)
-            return path;
-        if (length < final.size()) {
-            final.resize(length);
-            return final;
-        }
-        final.resize(length);
+    if (!file.Valid()) {
+        return GrownText(
+                   [&](wchar_t* buffer, DWORD size) { return ::GetFullPathNameW(path.c_str(), size, buffer, nullptr); })
+            .value_or(path);
     }
+    return GrownText([&](wchar_t* buffer, DWORD size) {
+               return ::GetFinalPathNameByHandleW(file.Get(), buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+           })
+        .value_or(path);
 }
 
-// The stem of every name this store makes beside `target`: the folder, ".bal" and a hash of the file's
-// name with its letters folded, since the folder matches names in any case.
-std::wstring CompanionStem(const std::wstring& target)
+// A fresh temporary name: the random part makes it unpredictable, so that no other user can take it first.
+std::wstring RandomTemporaryName()
 {
-    const std::wstring folder = FolderOf(target);
-    std::wstring name = target.substr(folder.size());
-    if (!name.empty())
-        ::CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const wchar_t c : name) {
-        hash = (hash ^ static_cast<std::uint16_t>(c)) * 16777619u;
-    }
-    wchar_t digits[9] = {};
-    std::swprintf(digits, 9, L"%08x", static_cast<unsigned>(hash));
-    return folder + L".bal" + digits;
+    std::uint64_t random = 0;
+    if (!::RtlGenRandom(&random, sizeof random))
+        random = (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 32) ^ ::GetTickCount64();
+    wchar_t digits[17] = {};
+    std::swprintf(digits, 17, L"%016llx", static_cast<unsigned long long>(random));
+    return Wide(std::string(kTemporaryPrefix)) + digits + Wide(std::string(kTemporarySuffix));
 }
 
-// The lock of one file's writers, held from Acquire until destruction.
+// Where a file is, told apart from every other file of the system.
+struct FileIdentity {
+    DWORD volume = 0;
+    DWORD indexHigh = 0;
+    DWORD indexLow = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file, &info) || info.nNumberOfLinks == 0)
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+// Whether `path` names the file open at `file`, and that file is not on its way out: a lock on a file
+// that was since renamed away or deleted is no turn.
+bool StillNamed(const std::wstring& path, HANDLE file)
+{
+    FILE_STANDARD_INFO standard{};
+    if (!::GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) || standard.DeletePending)
+        return false;
+    const Handle named(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::optional<FileIdentity> held = IdentityOf(file);
+    return named.Valid() && held && IdentityOf(named.Get()) == held;
+}
+
+// The turn of a folder's writers, held from Acquire until destruction.
 class WriterTurn {
 public:
-    // Waits until no other writer has the file, for at most `wait`; nothing when the wait ran out or the
+    // Waits until no other writer has the folder, for at most `wait`; nothing when the wait ran out or the
     // folder refuses the lock file (a missing or read-only folder).
-    static std::optional<WriterTurn> Acquire(const std::wstring& lockPath, std::chrono::milliseconds wait)
+    static std::optional<WriterTurn> Acquire(const std::wstring& folder, std::chrono::milliseconds wait)
     {
+        const std::wstring lockPath = folder + Wide(std::string(kLockFileName));
         const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(wait.count());
         for (DWORD pause = 1;; pause = NextPause(pause)) {
             Handle lock(::CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll, nullptr,
                                       OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
             if (lock.Valid()) {
-                OVERLAPPED whole{};
-                if (::LockFileEx(lock.Get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
-                    // A lock file its last writer already deleted is no turn: wait for the next one.
-                    FILE_STANDARD_INFO info{};
-                    if (::GetFileInformationByHandleEx(lock.Get(), FileStandardInfo, &info, sizeof info)
-                        && !info.DeletePending)
-                        return WriterTurn(std::move(lock));
-                } else if (::GetLastError() != ERROR_LOCK_VIOLATION) {
-                    return std::nullopt;
+                OVERLAPPED first{};
+                if (::LockFileEx(lock.Get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first)) {
+                    if (StillNamed(lockPath, lock.Get()))
+                        return WriterTurn(folder, std::move(lock));
+                    continue;  // its writer renamed it away at the end of its turn: the next one is made afresh
                 }
+                if (::GetLastError() != ERROR_LOCK_VIOLATION)
+                    return std::nullopt;
             } else {
                 // A lock file being deleted cannot be opened for a moment; any other refusal is final.
                 const DWORD error = ::GetLastError();
@@ -175,46 +215,47 @@ public:
     WriterTurn(const WriterTurn&) = delete;
     WriterTurn& operator=(const WriterTurn&) = delete;
 
-    // The lock file goes with the last writer; closing it ends the turn.
+    // The lock file leaves its name while it is still locked, then goes; closing it ends the turn. Deleting
+    // it alone would not do: under Wine the file leaves its name only after its lock is gone.
     ~WriterTurn()
     {
         if (!lock_.Valid())
             return;
-        FILE_DISPOSITION_INFO dispose{TRUE};
-        ::SetFileInformationByHandle(lock_.Get(), FileDispositionInfo, &dispose, sizeof dispose);
+        const std::wstring away = folder_ + RandomTemporaryName();
+        if (::MoveFileExW((folder_ + Wide(std::string(kLockFileName))).c_str(), away.c_str(), 0)) {
+            ::DeleteFileW(away.c_str());  // done once the lock file is closed
+        } else {
+            FILE_DISPOSITION_INFO dispose{TRUE};
+            ::SetFileInformationByHandle(lock_.Get(), FileDispositionInfo, &dispose, sizeof dispose);
+        }
     }
 
+    const std::wstring& Folder() const { return folder_; }
+
 private:
-    explicit WriterTurn(Handle lock)
-        : lock_(std::move(lock))
+    WriterTurn(std::wstring folder, Handle lock)
+        : folder_(std::move(folder)),
+          lock_(std::move(lock))
     {}
 
+    std::wstring folder_;
     Handle lock_;
 };
 
-// Removes what writers of the same file left behind when they died; only a writer in its turn may.
-void RemoveLeftovers(const std::wstring& stem)
+// Removes the temporary files that killed writers left in the folder; only a writer in its turn may.
+void RemoveLeftovers(const std::wstring& folder)
 {
-    const std::wstring pattern = stem + L".*.tmp";
+    const std::wstring pattern =
+        folder + Wide(std::string(kTemporaryPrefix)) + L"*" + Wide(std::string(kTemporarySuffix));
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
-    const std::wstring folder = FolderOf(stem);
     do {
-        ::DeleteFileW((folder + found.cFileName).c_str());
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ::DeleteFileW((folder + found.cFileName).c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
-}
-
-// A name for a temporary file beside the target, unused while the writer has its turn: the ones dead
-// writers left are gone by then, and the counter tells this writer's own apart.
-std::wstring TemporaryName(const std::wstring& stem)
-{
-    static std::atomic<unsigned> counter{0};
-    wchar_t suffix[32] = {};
-    std::swprintf(suffix, 32, L".%lx-%x.tmp", ::GetCurrentProcessId(), counter++);
-    return stem + suffix;
 }
 
 bool ReadAll(HANDLE file, std::string& out)
@@ -320,14 +361,21 @@ void TakeOver(HANDLE file, const Original& original)
                           nullptr, nullptr, original.dacl, nullptr);
 }
 
-// The new bytes, made of `pieces`, in a flushed temporary file beside the target, carrying what the
-// original keeps; its name, or "" when the folder refuses it or a write fails (nothing is left behind then).
-std::wstring WriteTemporary(const std::wstring& stem, const std::vector<std::string_view>& pieces,
+// The new bytes, made of `pieces`, in a flushed temporary file in `folder` beside the target, carrying what
+// the original keeps; its path, or "" when the folder refuses it or a write fails (nothing is left behind
+// then). A name that another program made first is passed over for the next one.
+std::wstring WriteTemporary(const std::wstring& folder, const std::vector<std::string_view>& pieces,
                             const Original* original)
 {
-    const std::wstring name = TemporaryName(stem);
-    Handle file(::CreateFileW(name.c_str(), GENERIC_WRITE | WRITE_DAC | READ_CONTROL, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::wstring name;
+    Handle file(INVALID_HANDLE_VALUE);
+    for (int attempt = 0; attempt < 100 && !file.Valid(); ++attempt) {
+        name = folder + RandomTemporaryName();
+        file = Handle(::CreateFileW(name.c_str(), GENERIC_WRITE | WRITE_DAC | READ_CONTROL, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Valid() && ::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
     if (!file.Valid())
         return {};
     bool written =
@@ -340,6 +388,65 @@ std::wstring WriteTemporary(const std::wstring& stem, const std::vector<std::str
         return {};
     }
     return name;
+}
+
+// One file of a write, by its final path, and what is made ready for it.
+struct Target {
+    std::vector<std::size_t> edits;  // the indices of the FileEdits that name it; the first names it in errors
+    std::wstring path;
+    std::wstring folder;
+    std::optional<Original> original;
+    std::wstring temporary;  // the prepared new file, "" while there is none
+};
+
+// Prepares the target: reads it, runs its edits and writes its new bytes into a flushed temporary file.
+// False when the file is refused; nothing of it is left then.
+bool Prepare(Target& target, std::span<const FileEdit> files, const WriterWaits& waits)
+{
+    // Opening for writing and deleting as well asks, up front, everything the replace will need: the
+    // process may write the file, and no other program holds it without letting it be deleted.
+    {
+        Handle file(INVALID_HANDLE_VALUE);
+        const bool opened = WhileBusy(waits.busy, {ERROR_SHARING_VIOLATION}, [&] {
+            file = Handle(::CreateFileW(target.path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | READ_CONTROL,
+                                        kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            return file.Valid();
+        });
+        if (opened) {
+            if (!ReadOriginal(file.Get(), target.original.emplace()))
+                return false;
+        } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
+            return false;  // a directory, a refused access, a file another program keeps
+        }
+    }
+
+    const std::string_view old = target.original ? std::string_view(target.original->bytes) : std::string_view();
+    std::vector<const Edit*> edits;
+    for (const std::size_t index : target.edits)
+        edits.push_back(&files[index].edit);
+    const Splices splices = Composed(old, edits);
+    if (target.original && splices.empty())
+        return true;
+    target.temporary =
+        WriteTemporary(target.folder, ChangedPieces(old, splices), target.original ? &*target.original : nullptr);
+    return !target.temporary.empty();
+}
+
+// Puts the prepared file in place: one rename, so that a crash leaves the old file or the new one, never
+// none. A new file fails rather than overwrite one that another program made meanwhile. False when that
+// fails (the temporary file is gone then).
+bool Commit(Target& target, const WriterWaits& waits)
+{
+    if (target.temporary.empty())
+        return true;
+    const DWORD replace = target.original ? MOVEFILE_REPLACE_EXISTING : 0;
+    const bool moved = WhileBusy(waits.busy, {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}, [&] {
+        return ::MoveFileExW(target.temporary.c_str(), target.path.c_str(), replace | MOVEFILE_WRITE_THROUGH) != 0;
+    });
+    if (!moved)
+        ::DeleteFileW(target.temporary.c_str());
+    target.temporary.clear();
+    return moved;
 }
 
 }  // namespace
@@ -380,51 +487,84 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-bool UpdateFile(const std::string& path, const std::function<Splices(std::string_view)>& edit)
+std::optional<std::size_t> UpdateFiles(std::span<const FileEdit> files)
 {
-    const std::wstring target = ResolveTarget(Wide(path));
-    const std::wstring stem = CompanionStem(target);
     const WriterWaits waits = CurrentWriterWaits();
-    const std::optional<WriterTurn> turn = WriterTurn::Acquire(stem + L".lock", waits.turn);
-    if (!turn)
-        return false;
-    RemoveLeftovers(stem);
+    const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(waits.turn.count());
 
-    // Opening for writing and deleting as well asks, up front, everything the replace will need: the
-    // process may write the file, and no other program holds it without letting it be deleted.
-    std::optional<Original> original;
-    {
-        Handle file(INVALID_HANDLE_VALUE);
-        const bool opened = WhileBusy(waits.busy, {ERROR_SHARING_VIOLATION}, [&] {
-            file = Handle(::CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | READ_CONTROL, kShareAll,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-            return file.Valid();
-        });
-        if (opened) {
-            if (!ReadOriginal(file.Get(), original.emplace()))
-                return false;
-        } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
-            return false;  // a directory, a refused access, a file another program keeps
+    // The files by their final paths; two names of one file are one target, its edits in their order.
+    std::vector<Target> targets;
+    const auto folded = [](std::wstring text) {
+        if (!text.empty())
+            ::CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+        return text;
+    };
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::wstring path = ResolveTarget(Wide(files[index].path));
+        const auto same = std::find_if(targets.begin(), targets.end(),
+                                       [&](const Target& target) { return folded(target.path) == folded(path); });
+        if (same != targets.end()) {
+            same->edits.push_back(index);
+            continue;
         }
+        Target& target = targets.emplace_back();
+        target.edits = {index};
+        target.path = path;
+        target.folder = FolderOf(path);
     }
 
-    const std::string_view old = original ? std::string_view(original->bytes) : std::string_view();
-    const Splices splices = edit(old);
-    if (original && splices.empty())
-        return true;
+    // The folders, told apart by identity whatever their paths' spelling; every writer takes their turns
+    // in one order, so that two never wait for each other.
+    std::vector<std::pair<FileIdentity, const Target*>> folders;
+    for (const Target& target : targets) {
+        const Handle folder(::CreateFileW(target.folder.empty() ? L"." : target.folder.c_str(), FILE_READ_ATTRIBUTES,
+                                          kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        const std::optional<FileIdentity> identity = folder.Valid() ? IdentityOf(folder.Get()) : std::nullopt;
+        if (!identity)
+            return target.edits.front();
+        if (std::none_of(folders.begin(), folders.end(), [&](const auto& known) { return known.first == *identity; }))
+            folders.emplace_back(*identity, &target);
+    }
+    std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.volume, a.first.indexHigh, a.first.indexLow)
+               < std::tie(b.first.volume, b.first.indexHigh, b.first.indexLow);
+    });
+    std::vector<WriterTurn> turns;
+    for (const auto& [identity, first] : folders) {
+        const ULONGLONG now = ::GetTickCount64();
+        std::optional<WriterTurn> turn =
+            WriterTurn::Acquire(first->folder, std::chrono::milliseconds(deadline > now ? deadline - now : 0));
+        if (!turn)
+            return first->edits.front();
+        RemoveLeftovers(turn->Folder());
+        turns.push_back(std::move(*turn));
+    }
 
-    const std::wstring temporary = WriteTemporary(stem, ChangedPieces(old, splices), original ? &*original : nullptr);
-    if (temporary.empty())
-        return false;
-    // One rename puts the new file in place, so that a crash leaves the old file or the new one, never
-    // none. A new file fails rather than overwrite one that another program made meanwhile.
-    const DWORD replace = original ? MOVEFILE_REPLACE_EXISTING : 0;
-    if (WhileBusy(waits.busy, {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}, [&] {
-            return ::MoveFileExW(temporary.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH) != 0;
-        }))
-        return true;
-    ::DeleteFileW(temporary.c_str());
-    return false;
+    // All files made ready first; a refusal of any leaves every one as it was.
+    const auto abort = [&] {
+        for (const Target& target : targets)
+            if (!target.temporary.empty())
+                ::DeleteFileW(target.temporary.c_str());
+    };
+    for (Target& target : targets) {
+        if (!Prepare(target, files, waits)) {
+            abort();
+            return target.edits.front();
+        }
+    }
+    for (Target& target : targets) {
+        if (!Commit(target, waits)) {
+            abort();
+            return target.edits.front();
+        }
+    }
+    return std::nullopt;
+}
+
+bool UpdateFile(const std::string& path, const Edit& edit)
+{
+    const FileEdit file{path, edit};
+    return !UpdateFiles({&file, 1});
 }
 
 }  // namespace profile

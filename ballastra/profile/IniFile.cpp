@@ -4,7 +4,9 @@
 #include "ballastra/profile/IniInteger.h"
 #include "ballastra/profile/IniText.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace profile {
 
@@ -53,11 +55,23 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
 void IniFile::WriteStrings(std::span<const IniEntry> entries)
 {
-    for (const IniEntry& entry : entries)
-        if (!IsWritableEntry(entry.section, entry.key, entry.value))
-            throw WriteError(name_);
-    if (!UpdateFile(FindPath(name_), [&](std::string_view text) { return SetValues(text, entries); }))
-        throw WriteError(name_);
+    const IniFileEntries file{*this, entries};
+    WriteFiles({&file, 1});
+}
+
+void WriteFiles(std::span<const IniFileEntries> files)
+{
+    std::vector<FileEdit> edits;
+    edits.reserve(files.size());
+    for (const IniFileEntries& file : files) {
+        for (const IniEntry& entry : file.entries)
+            if (!IsWritableEntry(entry.section, entry.key, entry.value))
+                throw WriteError(file.file.FileName());
+        edits.push_back({FindPath(file.file.FileName()),
+                         [entries = file.entries](std::string_view text) { return SetValues(text, entries); }});
+    }
+    if (const std::optional<std::size_t> failed = UpdateFiles(edits))
+        throw WriteError(files[*failed].file.FileName());
 }
 
 }  // namespace profile

@@ -47,18 +47,27 @@ public:
     // Sets the entry to `value`; as WriteStrings with this one entry.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Sets every entry as IniText's SetValues does, in their order, in one update of the file as
-    // FileStore's UpdateFile does it: the file is created when missing, and it holds either all of
-    // the entries or, after a refusal or a crash, none of them.
-    // Throws WriteError when the file cannot be written (read-only, unreadable, a directory of
-    // that name, a missing folder, another process updating it for too long, a full disk or any
-    // other I/O error; the file is then left as it was, but for the two late failures UpdateFile
-    // names), and, before touching the file, when a name or a value could add or hide lines (see
-    // IsWritableEntry).
+    // Sets every entry, as WriteFiles does for one file.
     void WriteStrings(std::span<const IniEntry> entries);
 
 private:
     std::string name_;
 };
+
+// One file's entries in a write of several files.
+struct IniFileEntries {
+    const IniFile& file;
+    std::span<const IniEntry> entries;
+};
+
+// Sets every file's entries as IniText's SetValues does, in their order, in one write of all the files
+// as FileStore's UpdateFiles makes it: a missing file is created, and after a refusal or a crash each
+// file holds either all of its entries or none; a refusal of any file writes none of them.
+// Throws WriteError naming the file that cannot be written (read-only, unreadable, a directory of that
+// name, a missing folder, another process writing there for too long, a full disk or any other I/O
+// error; every file is then left as it was, but for the late failures UpdateFiles names, which leave
+// the files before it written), and, before touching any file, naming the first file with a name or a
+// value that could add or hide lines (see IsWritableEntry).
+void WriteFiles(std::span<const IniFileEntries> files);
 
 }  // namespace profile

@@ -1,5 +1,7 @@
 #include "ballastra/profile/Splice.h"
 
+#include <utility>
+
 namespace profile {
 
 std::vector<std::string_view> ChangedPieces(std::string_view original, const Splices& splices)
@@ -31,6 +33,18 @@ std::string Applied(std::string_view original, const Splices& splices)
     for (const std::string_view piece : pieces)
         text.append(piece);
     return text;
+}
+
+Splices Composed(std::string_view original, const std::vector<const Edit*>& edits)
+{
+    if (edits.size() == 1)
+        return (*edits.front())(original);
+    std::string text(original);
+    for (const Edit* edit : edits)
+        text = Applied(text, (*edit)(text));
+    if (text == original)
+        return {};
+    return {{0, original.size(), std::move(text)}};
 }
 
 }  // namespace profile

@@ -5,6 +5,7 @@
 // of the whole text.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,12 @@ std::vector<std::string_view> ChangedPieces(std::string_view original, const Spl
 
 // The changed text in one string.
 std::string Applied(std::string_view original, const Splices& splices);
+
+// An edit of a text: the splices that change it.
+using Edit = std::function<Splices(std::string_view)>;
+
+// The splices of several edits made one after the other, each on the text the one before left: the
+// edit's own splices for one edit, otherwise one splice of the whole text (none when it ends unchanged).
+Splices Composed(std::string_view original, const std::vector<const Edit*>& edits);
 
 }  // namespace profile

@@ -1,4 +1,4 @@
-// The waits of UpdateFile, one setting for the whole process on every platform. Writers on other
+// The waits of UpdateFiles, one setting for the whole process on every platform. Writers on other
 // threads may read them while a test sets them.
 
 #include "ballastra/profile/FileStore.h"

@@ -69,6 +69,42 @@ TEST(FileStoreWin32, FileHeldByAnotherProgram)
     }
 }
 
+// A file that another program keeps refuses the write of both files: the own file, made ready before it,
+// is not written either. Once the program lets go, both are.
+TEST(FileStoreWin32, AFileHeldElsewhereRefusesBothFiles)
+{
+    ScratchFolder folder;
+    const std::string own = "[settings]\r\npassengers=1\r\n";
+    WriteBytes("Ballastra.cfg", own);
+    WriteBytes("Aircraft.cfg", kOriginal);
+    const IniEntry ownEntries[] = {{"settings", "passengers", "43"}};
+    const IniEntry aircraftEntries[] = {{"WEIGHT_AND_BALANCE", "empty_weight", "43308"}};
+    const IniFile ownFile(".\\Ballastra.cfg");
+    const IniFile aircraftFile(".\\Aircraft.cfg");
+    const IniFileEntries files[] = {{ownFile, ownEntries}, {aircraftFile, aircraftEntries}};
+    const HANDLE other = ::CreateFileW(L"Aircraft.cfg", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    {
+        const BriefWriterWaits brief;
+        try {
+            WriteFiles(files);
+            ADD_FAILURE() << "the held file must refuse";
+        } catch (const WriteError& e) {
+            EXPECT_STREQ(e.what(), "Unable to write to .\\Aircraft.cfg");
+        }
+    }
+    ::CloseHandle(other);
+    EXPECT_EQ(ReadBytes("Ballastra.cfg"), own);
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
+    EXPECT_EQ(FolderEntries("."), (Entries{"Aircraft.cfg", "Ballastra.cfg"}));
+
+    WriteFiles(files);
+    EXPECT_EQ(ReadBytes("Ballastra.cfg"), "[settings]\r\npassengers=43\r\n");
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);
+    EXPECT_EQ(FolderEntries("."), (Entries{"Aircraft.cfg", "Ballastra.cfg"}));
+}
+
 // Readers hold the file for a moment, and no file can be renamed over while anyone has it open: a write
 // waits for them instead of failing.
 TEST(FileStoreWin32, WaitsForReadersThatLetGo)

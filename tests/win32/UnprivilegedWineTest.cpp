@@ -6,6 +6,7 @@
 
 #include "tests/ballastra/profile/TestFiles.h"
 #include "tests/ballastra/profile/TestProcesses.h"
+#include "tests/win32/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@
 
 namespace profile::test {
 namespace {
-
-// How Windows programs name a Linux path: through drive Z:, the root of the file system.
-std::string WindowsPath(const std::string& path)
-{
-    std::string windows = "Z:" + path;
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-}
 
 TEST(UnprivilegedWine, WritesThePlatformRefuses)
 {

@@ -69,3 +69,6 @@ target_link_libraries(win32_unprivileged_tests PRIVATE ballastra_test_files GTes
 add_dependencies(win32_unprivileged_tests ballastra_win32)
 add_test(NAME win32.unprivileged COMMAND win32_unprivileged_tests)
 set_tests_properties(win32.unprivileged PROPERTIES FIXTURES_REQUIRED wine_session)
+
+# The Linux and the Windows program saving in one folder at once.
+include("${CMAKE_CURRENT_LIST_DIR}/MixedWriters.cmake")

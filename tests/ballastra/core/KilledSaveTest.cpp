@@ -1,6 +1,8 @@
 // Saves killed with SIGKILL at random moments, through the program's own save path: each file is
 // always wholly as one save left it, never holding part of a load, and the next save leaves no
-// temporary file behind.
+// temporary or lock file behind. The two files hold different saves only where a kill fell between
+// their replacements (counted as "between"). BALLASTRA_KILLS sets how many kills (300 here), and
+// BALLASTRA_KILL_FOLDER the folder to save in (one in memory here, where flushing costs nothing).
 
 #include "ballastra/core/ConfigurationFiles.h"
 #include "tests/ballastra/profile/TestFiles.h"
@@ -9,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,9 +63,11 @@ void WriteSampleFiles()
 
 TEST(KilledSave, EachFileIsWhollyOneSave)
 {
-    constexpr int kKills = 300;
+    const char* setting = std::getenv("BALLASTRA_KILLS");
+    const int kills = setting ? std::atoi(setting) : 300;
     const std::vector<std::string> kFolder{"Aircraft.cfg", "Ballastra.cfg"};
-    ScratchFolder folder(MemoryParent());
+    const char* parent = std::getenv("BALLASTRA_KILL_FOLDER");
+    ScratchFolder folder(parent ? parent : MemoryParent());
     WriteSampleFiles();
     Files saved[2];
     const auto start = std::chrono::steady_clock::now();
@@ -76,20 +82,25 @@ TEST(KilledSave, EachFileIsWhollyOneSave)
     std::mt19937 random(20261218);
     std::uniform_int_distribution<long> moment(
         0, std::chrono::duration_cast<std::chrono::microseconds>(oneSave * 3).count());
-    int leftTemporary = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int leftFiles = 0;
+    int between = 0;
+    for (int kill = 0; kill < kills; ++kill) {
         int round = 1;
         ASSERT_TRUE(KillWhileRunning([&] { Save(kLoads[round++ % 2]); }, std::chrono::microseconds(moment(random))));
         const Files seen = ReadFiles();
         EXPECT_TRUE(seen.aircraft == saved[0].aircraft || seen.aircraft == saved[1].aircraft) << "kill " << kill;
         EXPECT_TRUE(seen.own == saved[0].own || seen.own == saved[1].own) << "kill " << kill;
-        leftTemporary += FolderEntries(".") != kFolder;
+        between += (seen.own == saved[0].own) != (seen.aircraft == saved[0].aircraft);
+        leftFiles += FolderEntries(".") != kFolder;
 
         Save(kLoads[0]);
         EXPECT_EQ(FolderEntries("."), kFolder) << "kill " << kill;
     }
-    RecordProperty("kills", kKills);
-    RecordProperty("leftTemporary", leftTemporary);
+    RecordProperty("kills", kills);
+    RecordProperty("between", between);
+    RecordProperty("leftFiles", leftFiles);
+    std::cout << kills << " kills: " << between << " between the two files' replacements, " << leftFiles
+              << " left a lock or temporary file\n";
 }
 
 }  // namespace

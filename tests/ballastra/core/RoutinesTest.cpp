@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace core::test {
 namespace {
@@ -248,24 +250,35 @@ TEST(Routines, ClosingKeepsTheWindowOpenOnlyOnCancel)
     }
 }
 
-TEST(Routines, RefusedOwnFileStopsTheSaveAndStillClearsModified)
+// A refused file, either one, writes neither file; the load stays changed, so that closing asks again.
+TEST(Routines, RefusedSaveWritesNeitherFileAndKeepsModified)
 {
-    ScratchFolder folder;
-    WriteBytes("Ballastra.cfg", "[settings]\r\npassengers=1\r\n");
-    WriteBytes("Aircraft.cfg", "[FUEL]\r\nLEFTMAIN=old\r\n");
-    MakeReadOnly("Ballastra.cfg");
-    FakeWindows w;
-    FakePrompts prompts;
-    prompts.answers = {Answer::Yes};
-    w.state.Modified = true;
-    try {
-        WriteConfiguration(w.state, prompts, w.spinEdit1, w.spinEdit2);
-        ADD_FAILURE() << "the refusal must be thrown on";
-    } catch (const profile::WriteError& e) {
-        EXPECT_STREQ(e.what(), "Unable to write to .\\Ballastra.cfg");
+    const std::string own = "[settings]\r\npassengers=1\r\n";
+    const std::string aircraft = "[FUEL]\r\nLEFTMAIN=old\r\n";
+    for (const char* readOnly : {"Ballastra.cfg", "Aircraft.cfg"}) {
+        SCOPED_TRACE(readOnly);
+        ScratchFolder folder;
+        WriteBytes("Ballastra.cfg", own);
+        WriteBytes("Aircraft.cfg", aircraft);
+        MakeReadOnly(readOnly);
+        FakeWindows w;
+        FakePrompts prompts;
+        prompts.answers = {Answer::Yes, Answer::No};
+        w.state.Modified = true;
+        try {
+            CloseMainWindow(w.state, prompts, w.spinEdit1, w.spinEdit2);
+            ADD_FAILURE() << "the refusal must be thrown on";
+        } catch (const profile::WriteError& e) {
+            EXPECT_EQ(e.what(), "Unable to write to .\\" + std::string(readOnly));
+        }
+        EXPECT_TRUE(w.state.Modified);
+        EXPECT_EQ(ReadBytes("Ballastra.cfg"), own);
+        EXPECT_EQ(ReadBytes("Aircraft.cfg"), aircraft);
+        EXPECT_EQ(profile::test::FolderEntries("."), (std::vector<std::string>{"Aircraft.cfg", "Ballastra.cfg"}));
+
+        EXPECT_TRUE(CloseMainWindow(w.state, prompts, w.spinEdit1, w.spinEdit2)) << "No closes";
+        EXPECT_EQ(prompts.questions.size(), 2u) << "the next close asks again";
     }
-    EXPECT_FALSE(w.state.Modified);
-    EXPECT_EQ(ReadBytes("Aircraft.cfg"), "[FUEL]\r\nLEFTMAIN=old\r\n");
 }
 
 class FakeDialog : public WeightDialog {
@@ -364,9 +377,8 @@ TEST(Routines, WeightSettingsRefusedOwnFileReloadsAndClosesFirst)
     w.fuelCapacity.SetValue(9000);
     EXPECT_THROW(WeightSettingsOk(w.Dialog(), prompts, dialog), profile::WriteError);
     EXPECT_EQ(dialog.events, (Log{"reload", "close: accepted"}));
-    EXPECT_EQ(ReadBytes("Aircraft.cfg"),
-              "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=9000\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n")
-        << "the aircraft file, written before the refused own file, stays written with all three limits";
+    EXPECT_EQ(ReadBytes("Aircraft.cfg"), "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=18250\r\n")
+        << "the aircraft file, put in place before the own file, is not written either";
 }
 
 }  // namespace

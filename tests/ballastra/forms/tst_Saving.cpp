@@ -196,11 +196,14 @@ void Saving::closingAsksOnlyAfterAChange()
     QVERIFY(!Form1->isVisible());
 }
 
+// A refused save writes neither file and leaves the load changed: the next close asks again, and only
+// No closes without saving.
 void Saving::readOnlyAircraftFileKeepsTheWindowOpen()
 {
     Program program(SampleFolder());
     program.Start();
     const QByteArray aircraft = program.Read(QStringLiteral("Aircraft.cfg"));
+    const QByteArray own = program.Read(QStringLiteral("Ballastra.cfg"));
     // Read-only as the platform's read-only attribute: it holds for every user.
     QVERIFY(::chmod(QFile::encodeName(program.Path(QStringLiteral("Aircraft.cfg"))).constData(), 0444) == 0);
     Form1->SpinEdit1->setValue(12);
@@ -214,12 +217,14 @@ void Saving::readOnlyAircraftFileKeepsTheWindowOpen()
     QCOMPARE(report->title, QStringLiteral("Ballastra"));
     QCOMPARE(report->icon, QMessageBox::Critical);
     QVERIFY(Form1->isVisible());
-    QVERIFY(!Form1->State.Modified);
-    QVERIFY(program.Read(QStringLiteral("Ballastra.cfg")).contains("passengers=12\r\n"));
+    QVERIFY(Form1->State.Modified);
+    QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), own);
     QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
 
-    // The next close asks nothing.
+    auto again = AnswerNextBox(QStringLiteral("&No"));
     Form1->close();
+    QVERIFY(again->answered);
+    QCOMPARE(again->text, QStringLiteral("Update aircraft configuration file?"));
     QVERIFY(!Form1->isVisible());
 }
 
@@ -237,7 +242,7 @@ void Saving::readOnlyOwnFileWritesNothing()
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(report->answered);
     QCOMPARE(report->text, QStringLiteral("Unable to write to .\\Ballastra.cfg."));
-    QVERIFY(!Form1->State.Modified);
+    QVERIFY(Form1->State.Modified);
     QCOMPARE(program.Read(QStringLiteral("Aircraft.cfg")), aircraft);
     QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), own);
 }

@@ -75,8 +75,8 @@ private slots:
     void cancelledEditsStayForTheNextShowing();
     void newSeatCountIsTheMainWindowsLimitAtOnce();
     void emptyTakeOffWeightCountsAsZero();
-    void refusedWritePartWay_data();
-    void refusedWritePartWay();
+    void refusedWriteWritesNeitherFile_data();
+    void refusedWriteWritesNeitherFile();
     void aircraftWeightsReadAsTheSimulatorWritesThem_data();
     void aircraftWeightsReadAsTheSimulatorWritesThem();
     void realAircraftWeightsShownAndWrittenWhole();
@@ -371,27 +371,24 @@ void WeightSettings::emptyTakeOffWeightCountsAsZero()
     QCOMPARE(asked->text, QStringLiteral("Update aircraft configuration file?"));
 }
 
-void WeightSettings::refusedWritePartWay_data()
+void WeightSettings::refusedWriteWritesNeitherFile_data()
 {
     QTest::addColumn<QString>("readOnly");
     QTest::addColumn<QByteArray>("aircraftAfter");
     QTest::addColumn<QByteArray>("ownAfter");
     QTest::addColumn<QString>("report");
-    // Aircraft file refused, the first file written: nothing reaches either file.
+    // Either file refused: nothing reaches either file.
     QTest::newRow("read-only aircraft file")
         << "Aircraft.cfg" << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n")
         << QByteArray("[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n")
         << "Unable to write to .\\Aircraft.cfg.";
-    // Own file refused after the aircraft file: the aircraft file's three entries stay written.
     QTest::newRow("read-only own file")
-        << "Ballastra.cfg"
-        << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n"
-                      "Fuel_Capacity=18250\r\n")
+        << "Ballastra.cfg" << QByteArray("[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n")
         << QByteArray("[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n")
         << "Unable to write to .\\Ballastra.cfg.";
 }
 
-void WeightSettings::refusedWritePartWay()
+void WeightSettings::refusedWriteWritesNeitherFile()
 {
     QFETCH(QString, readOnly);
     QFETCH(QByteArray, aircraftAfter);
@@ -415,7 +412,7 @@ void WeightSettings::refusedWritePartWay()
     QCOMPARE(program.Read(QStringLiteral("Ballastra.cfg")), ownAfter);
     // The reload ran all the same: the dialog shows what the files hold.
     QCOMPARE(Form5->SpinEdit4->value(), 86);
-    QCOMPARE(Form5->SpinEdit2->value(), readOnly == QLatin1String("Ballastra.cfg") ? 73000 : 73014);
+    QCOMPARE(Form5->SpinEdit2->value(), 73014);
 }
 
 void WeightSettings::aircraftWeightsReadAsTheSimulatorWritesThem_data()

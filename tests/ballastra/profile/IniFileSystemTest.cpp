@@ -89,7 +89,7 @@ TEST(IniFileSystem, FullDiskLeavesTheOriginal)
 }
 
 // A writer killed in the middle of its temporary file (here by a file size limit, the signal's
-// default) leaves it behind; the next update of the file removes it.
+// default) leaves it behind, and its lock file; the next update of the file removes both.
 TEST(IniFileSystem, NextUpdateRemovesAKilledWritersTemporaryFile)
 {
     ScratchFolder folder;
@@ -103,7 +103,10 @@ TEST(IniFileSystem, NextUpdateRemovesAKilledWritersTemporaryFile)
     });
     ASSERT_EQ(result, 100 + SIGXFSZ);
     EXPECT_EQ(ReadBytes("Aircraft.cfg"), kOriginal);
-    ASSERT_EQ(FolderEntries(".").size(), 2u) << "the killed writer's temporary file";
+    const std::vector<std::string> left = FolderEntries(".");
+    ASSERT_EQ(left.size(), 3u) << "the killed writer's lock file and temporary file";
+    EXPECT_TRUE(left[0].starts_with(".ballastra-") && left[0].ends_with(".tmp")) << left[0];
+    EXPECT_EQ(left[1], ".ballastra.lock");
 
     EXPECT_EQ(WriteEmptyWeight(".\\Aircraft.cfg"), kWritten);
     EXPECT_EQ(ReadBytes("Aircraft.cfg"), kUpdated);

@@ -164,7 +164,10 @@ TEST(IniInPlace, KilledRewritesShowOnlyOldAndNewBytes)
     }
     EXPECT_EQ(InodeOf("Aircraft.cfg"), inode);
     EXPECT_EQ(InodeOf("Other.cfg"), inode);
-    EXPECT_EQ(FolderEntries("."), (std::vector<std::string>{"Aircraft.cfg", "Other.cfg"}));
+    // No temporary file: only the lock file that the last killed writer left, if it was in its turn.
+    std::vector<std::string> entries = FolderEntries(".");
+    std::erase(entries, std::string(kLockFileName));
+    EXPECT_EQ(entries, (std::vector<std::string>{"Aircraft.cfg", "Other.cfg"}));
     RecordProperty("kills", kKills);
     RecordProperty("torn", torn);
 }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace profile::test {
 
@@ -71,14 +72,19 @@ int WaitForChild(pid_t child)
     return WEXITSTATUS(status);
 }
 
+pid_t StartAs(User user, const std::function<int()>& body)
+{
+    return StartChild(
+        [user] {
+            return ::setgroups(user.groups.size(), user.groups.data()) == 0 && ::setgid(user.gid) == 0
+                   && ::setuid(user.uid) == 0 && ::geteuid() == user.uid;
+        },
+        body);
+}
+
 int RunAs(User user, const std::function<int()>& body)
 {
-    return WaitForChild(StartChild(
-        [user] {
-            return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0
-                   && ::geteuid() == user.uid;
-        },
-        body));
+    return WaitForChild(StartAs(std::move(user), body));
 }
 
 int RunInChild(const std::function<int()>& body)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace profile::test {
 
@@ -18,17 +19,24 @@ ino_t InodeOf(const std::string& path);  // links followed
 // that write thousands of times, where flushing to a disk would only cost time.
 std::string MemoryParent();
 
-// The ids of the unprivileged user "nobody"; throws when there is none.
+// A user to run as: its ids and its supplementary groups. Any ids will do, also ones no user has.
 struct User {
     uid_t uid;
     gid_t gid;
+    std::vector<gid_t> groups = {};
 };
+
+// The ids of the unprivileged user "nobody"; throws when there is none.
 User Nobody();
 
-// Runs `body` in a forked child that has dropped to `user` (no supplementary groups) and returns
+// Runs `body` in a forked child that has dropped to `user` (with its supplementary groups) and returns
 // its result (0..99; whatever the body throws counts as 99), 100 + the signal that ended the child,
 // 200 when it could not drop to the user, or 255 when it could not be started.
 int RunAs(User user, const std::function<int()>& body);
+
+// RunAs in two steps, for a child that acts while the test goes on: StartAs returns the child's process
+// id (-1 when it could not be started), WaitForChild its result.
+pid_t StartAs(User user, const std::function<int()>& body);
 
 // Runs `body` in a forked child as the current user, for process-wide limits such as
 // RLIMIT_FSIZE. Same results as RunAs.

@@ -211,11 +211,14 @@ TEST(Saving, CloseButtonClosesAsExitDoes)
     EXPECT_FALSE(Form1->Visible());
 }
 
+// A refused save writes neither file and leaves the load changed: the next close asks again, and only No
+// closes without saving.
 TEST(Saving, ReadOnlyAircraftFileKeepsTheWindowOpen)
 {
     Program program(SampleFolder());
     program.Start();
     const std::string aircraft = program.Read("Aircraft.cfg");
+    const std::string own = program.Read("Ballastra.cfg");
     program.MakeReadOnly("Aircraft.cfg");
     Form1->SpinEdit1.SetValue(12);
 
@@ -229,12 +232,14 @@ TEST(Saving, ReadOnlyAircraftFileKeepsTheWindowOpen)
     EXPECT_EQ(report->icon, BoxIcon::Error);
     EXPECT_EQ(report->buttons, std::vector<std::string>{"OK"});
     EXPECT_TRUE(Form1->Visible());
-    EXPECT_FALSE(Form1->State.Modified);
-    EXPECT_NE(program.Read("Ballastra.cfg").find("passengers=12\r\n"), std::string::npos);
+    EXPECT_TRUE(Form1->State.Modified);
+    EXPECT_EQ(program.Read("Ballastra.cfg"), own);
     EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
 
-    // The next close asks nothing.
+    auto again = AnswerNextBox("&No");
     ::SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(again->answered);
+    EXPECT_EQ(again->text, "Update aircraft configuration file?");
     EXPECT_FALSE(Form1->Visible());
 }
 
@@ -252,7 +257,7 @@ TEST(Saving, ReadOnlyOwnFileWritesNothing)
     Form1->Button1.Click();
     EXPECT_TRUE(report->answered);
     EXPECT_EQ(report->text, "Unable to write to .\\Ballastra.cfg.");
-    EXPECT_FALSE(Form1->State.Modified);
+    EXPECT_TRUE(Form1->State.Modified);
     EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
     EXPECT_EQ(program.Read("Ballastra.cfg"), own);
 }

@@ -323,7 +323,7 @@ TEST_F(WeightSettings, EmptyTakeOffWeightCountsAsZero)
     EXPECT_EQ(asked->text, "Update aircraft configuration file?");
 }
 
-TEST_F(WeightSettings, RefusedWritePartWay)
+TEST_F(WeightSettings, RefusedWriteWritesNeitherFile)
 {
     struct Case {
         const char* readOnly;
@@ -332,14 +332,11 @@ TEST_F(WeightSettings, RefusedWritePartWay)
         const char* report;
     };
     const Case cases[] = {
-        // Aircraft file refused, the first file written: nothing reaches either file.
+        // Either file refused: nothing reaches either file.
         {"Aircraft.cfg", "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n",
          "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n",
          "Unable to write to .\\Aircraft.cfg."},
-        // Own file refused after the aircraft file: the aircraft file's three entries stay written.
-        {"Ballastra.cfg",
-         "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\nempty_weight=43308\r\nmax_gross_weight=73000\r\n"
-         "Fuel_Capacity=18250\r\n",
+        {"Ballastra.cfg", "[WEIGHT_AND_BALANCE]\r\nstation_load.0=0\r\n",
          "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=10\r\nFuel_Weight=500\r\n",
          "Unable to write to .\\Ballastra.cfg."},
     };
@@ -363,7 +360,7 @@ TEST_F(WeightSettings, RefusedWritePartWay)
         EXPECT_EQ(program.Read("Ballastra.cfg"), c.ownAfter);
         // The reload ran all the same: the dialog shows what the files hold.
         EXPECT_EQ(Form5->SpinEdit4.Value(), 86);
-        EXPECT_EQ(Form5->SpinEdit2.Value(), std::string_view(c.readOnly) == "Ballastra.cfg" ? 73000 : 73014);
+        EXPECT_EQ(Form5->SpinEdit2.Value(), 73014);
     }
 }
 
