@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ballastra/About.h"
-#include "ballastra/MainForm.h"
-#include "ballastra/StartScreen.h"
-#include "ballastra/WeightS.h"
+#include "ballastra/qt/About.h"
+#include "ballastra/qt/MainForm.h"
+#include "ballastra/qt/StartScreen.h"
+#include "ballastra/qt/WeightS.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ballastra/core/ConfigurationFiles.h"
 
 #include "ballastra/core/Weights.h"
-#include "ballastra/core/WholeNumber.h"
+#include "ballastra/profile/WholeNumber.h"
 #include "ballastra/profile/FileStore.h"
 #include "ballastra/profile/IniFile.h"
 #include "ballastra/profile/IniInteger.h"
@@ -74,7 +74,7 @@ std::optional<std::int32_t> ParseWeight(std::string_view value)
     // A whole part without digits (".5", "-.5") is 0; any other must fit, as every whole number read.
     if (whole.size() == firstDigit)
         return 0;
-    return ParseDecimal(whole);
+    return profile::ParseDecimal(whole);
 }
 
 bool AircraftFilePresent()

@@ -1,6 +1,6 @@
 #include "ballastra/core/ControlRules.h"
 
-#include "ballastra/core/WholeNumber.h"
+#include "ballastra/profile/WholeNumber.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,13 +17,13 @@ std::int32_t ClampedSpinValue(std::int32_t v, std::int32_t min, std::int32_t max
 
 std::int32_t SpinEditValue(std::string_view text, std::int32_t min)
 {
-    return ParseDecimalToNearest(text).value_or(min);
+    return profile::ParseDecimalToNearest(text).value_or(min);
 }
 
 bool SpinEditSetsAgainOnLeaving(std::string_view text, std::int32_t min, std::int32_t max)
 {
     const std::int32_t value = SpinEditValue(text, min);
-    return ClampedSpinValue(value, min, max) != value || (!ParseDecimal(text) && ParseDecimalToNearest(text));
+    return ClampedSpinValue(value, min, max) != value || (!profile::ParseDecimal(text) && profile::ParseDecimalToNearest(text));
 }
 
 std::int32_t SteppedValue(std::int32_t value, std::int32_t delta)

@@ -1,6 +1,6 @@
 #include "ballastra/profile/IniInteger.h"
 
-#include "ballastra/core/WholeNumber.h"
+#include "ballastra/profile/WholeNumber.h"
 
 namespace profile {
 namespace {
@@ -46,7 +46,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view value)
         return ParseHex(value.substr(2));
     if (value.starts_with('$'))
         return ParseHex(value.substr(1));
-    return core::ParseDecimal(value);
+    return ParseDecimal(value);
 }
 
 }  // namespace profile

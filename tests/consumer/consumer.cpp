@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "ballastra/About.h"
-#include "ballastra/MainForm.h"
-#include "ballastra/StartScreen.h"
-#include "ballastra/WeightS.h"
+#include "ballastra/qt/About.h"
+#include "ballastra/qt/MainForm.h"
+#include "ballastra/qt/StartScreen.h"
+#include "ballastra/qt/WeightS.h"
 
 int main(int argc, char* argv[])
 {

@@ -5,7 +5,7 @@
 #include "ballastra/core/ControlRules.h"
 #include "ballastra/core/Presets.h"
 #include "ballastra/core/Weights.h"
-#include "ballastra/core/WholeNumber.h"
+#include "ballastra/profile/WholeNumber.h"
 #include "tests/ballastra/WeightValues.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,9 @@
 
 namespace core::test {
 namespace {
+
+using profile::ParseDecimal;
+using profile::ParseDecimalToNearest;
 
 // The INI reader's tables cover the numbers themselves; these are what a spin edit's text adds.
 TEST(Rules, ParseDecimalTakesNothingButTheNumber)
