@@ -13,12 +13,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ballastra/art/PictureResources.h"
+#include "ballastra/core/Texts.h"
+#include "ballastra/core/design/MainFormDesign.h"
 #include "ballastra/qt/About.h"
 #include "ballastra/qt/FormStyle.h"
 #include "ballastra/qt/HelpCommands.h"
 #include "ballastra/qt/StartScreen.h"
 #include "ballastra/qt/WeightS.h"
-#include "ballastra/art/PictureResources.h"
 #include "ballastra/qt/controls/ComboBox.h"
 #include "ballastra/qt/controls/Dialogs.h"
 #include "ballastra/qt/controls/Gauge.h"
@@ -27,9 +29,6 @@
 #include "ballastra/qt/controls/ScrollBar.h"
 #include "ballastra/qt/controls/SpinEdit.h"
 #include "ballastra/qt/controls/Timer.h"
-#include "ballastra/core/ConfigurationFiles.h"
-#include "ballastra/core/Texts.h"
-#include "ballastra/core/design/MainFormDesign.h"
 
 #include <algorithm>
 #include <map>
@@ -343,21 +342,39 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    if (!core::AircraftFilePresent()) {
-        prompts_.ShowMessage(core::kMissingAircraftFile);
-        // The window is in the middle of being shown: keep it off the screen and close it once that is done.
-        setAttribute(Qt::WA_DontShowOnScreen);
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
-    }
-    try {
-        ReadConfiguration();
-        ApplyLoadState();
-        Form2->exec();
-        random_.Seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
-    } catch (const std::exception& error) {
-        controls::ShowException(error);
-    }
+    core::FormShow(*this);
+}
+
+core::Prompts& TForm1::Boxes()
+{
+    return prompts_;
+}
+
+void TForm1::ShowStartScreen()
+{
+    Form2->exec();
+}
+
+void TForm1::SeedRandom()
+{
+    random_.Seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+void TForm1::CloseUnshown()
+{
+    // The window is in the middle of being shown: keep it off the screen and close it once that is done.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TForm1::SetEdit2Text(std::string_view text)
+{
+    Edit2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::ReportError(const std::exception& error)
+{
+    controls::ShowException(error);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -421,19 +438,12 @@ void TForm1::Button1Click()
 
 void TForm1::Edit2Change()
 {
-    if (Edit2->text() != QLatin1String(core::kReloadSignal))
-        return;
-    ReadConfiguration();
-    Edit2->setText(QString::fromUtf8(core::kReloadSignalReset));  // so that the next signal is a change again
-    ApplyLoadState();
+    core::Edit2Change(*this, Edit2->text().toStdString());
 }
 
 void TForm1::Reload1Click()
 {
-    if (prompts_.Confirm(core::kReloadQuestion) != core::Answer::Yes)
-        return;
-    ReadConfiguration();
-    ApplyLoadState();
+    core::Reload1Click(*this);
 }
 
 void TForm1::Save1Click()

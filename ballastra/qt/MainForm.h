@@ -2,10 +2,11 @@
 
 #include <QMainWindow>
 
-#include "ballastra/qt/controls/Dialogs.h"
 #include "ballastra/core/LoadRoutines.h"
 #include "ballastra/core/LoadState.h"
+#include "ballastra/core/MainWindow.h"
 #include "ballastra/core/Presets.h"
+#include "ballastra/qt/controls/Dialogs.h"
 
 class QAction;
 class QCloseEvent;
@@ -30,21 +31,15 @@ class TSpinEdit;
 // The main window: the passenger and fuel panels, the weight displays, the save button and the menus.
 // It owns the program's one LoadState; its routines and reactions are the planner's rules applied to these
 // controls.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public core::MainWindow {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // Reads .\Aircraft.cfg and .\Ballastra.cfg into State, the start screen's display time and the weight
-    // settings dialog's empty and take-off weight fields. Never fails: bad or missing entries read as defaults.
-    void ReadConfiguration();
-    // Pushes State into both panels and the dialog's seat and fuel fields, then clears State.Modified.
-    // Throws std::runtime_error when a limit is negative (the gauge refuses it); later steps are then skipped.
-    void ApplyLoadState();
-    // Asks "Update aircraft configuration file?" and on Yes writes the load shown in the spin edits into both
-    // files. State.Modified ends false after a Yes even when a write is refused; the refusal is then thrown on
-    // as profile::WriteError.
+    void ReadConfiguration() override;
+    void ApplyLoadState() override;
+    // WriteConfiguration (LoadRoutines.h) on the two spin edits.
     void WriteConfiguration();
 
     core::LoadState State;
@@ -102,6 +97,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    core::Prompts& Boxes() override;
+    void ShowStartScreen() override;
+    void SeedRandom() override;
+    void CloseUnshown() override;
+    void SetEdit2Text(std::string_view text) override;
+    void ReportError(const std::exception& error) override;
+
     void BuildTopStrip();
     void BuildLoadPanels();
     void BuildBottomPanel();

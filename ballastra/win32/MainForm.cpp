@@ -1,6 +1,5 @@
 #include "ballastra/win32/MainForm.h"
 
-#include "ballastra/core/ConfigurationFiles.h"
 #include "ballastra/core/Texts.h"
 #include "ballastra/core/design/MainFormDesign.h"
 #include "ballastra/win32/About.h"
@@ -355,20 +354,38 @@ void TForm1::Show()
 
 void TForm1::FormShow()
 {
-    if (!core::AircraftFilePresent()) {
-        prompts_.ShowMessage(core::kMissingAircraftFile);
-        ending_ = true;
-        CloseRequested();
-        return;
-    }
-    try {
-        ReadConfiguration();
-        ApplyLoadState();
-        Form2->ShowModal();
-        random_.Seed(MillisecondsOfDay());
-    } catch (const std::exception& error) {
-        ShowException(error);
-    }
+    core::FormShow(*this);
+}
+
+core::Prompts& TForm1::Boxes()
+{
+    return prompts_;
+}
+
+void TForm1::ShowStartScreen()
+{
+    Form2->ShowModal();
+}
+
+void TForm1::SeedRandom()
+{
+    random_.Seed(MillisecondsOfDay());
+}
+
+void TForm1::CloseUnshown()
+{
+    ending_ = true;
+    CloseRequested();
+}
+
+void TForm1::SetEdit2Text(std::string_view text)
+{
+    Edit2.SetText(std::string(text));
+}
+
+void TForm1::ReportError(const std::exception& error)
+{
+    ShowException(error);
 }
 
 void TForm1::CloseRequested()
@@ -435,19 +452,12 @@ void TForm1::Button1Click()
 
 void TForm1::Edit2Change()
 {
-    if (Edit2.Text() != core::kReloadSignal)
-        return;
-    ReadConfiguration();
-    Edit2.SetText(core::kReloadSignalReset);  // so that the next signal is a change again
-    ApplyLoadState();
+    core::Edit2Change(*this, Edit2.Text());
 }
 
 void TForm1::Reload1Click()
 {
-    if (prompts_.Confirm(core::kReloadQuestion) != core::Answer::Yes)
-        return;
-    ReadConfiguration();
-    ApplyLoadState();
+    core::Reload1Click(*this);
 }
 
 void TForm1::Save1Click()

@@ -6,6 +6,7 @@
 
 #include "ballastra/core/LoadRoutines.h"
 #include "ballastra/core/LoadState.h"
+#include "ballastra/core/MainWindow.h"
 #include "ballastra/core/Presets.h"
 #include "ballastra/win32/Dialogs.h"
 #include "ballastra/win32/Form.h"
@@ -65,7 +66,7 @@ enum Id : int {
 };
 }  // namespace form1
 
-class TForm1 : public Form {
+class TForm1 : public Form, public core::MainWindow {
 public:
     TForm1();
     ~TForm1() override;
@@ -74,15 +75,9 @@ public:
     // window appears, and may end the program instead.
     void Show();
 
-    // Reads .\Aircraft.cfg and .\Ballastra.cfg into State, the start screen's display time and the weight
-    // settings dialog's empty and take-off weight fields. Never fails: bad or missing entries read as defaults.
-    void ReadConfiguration();
-    // Pushes State into both panels and the dialog's seat and fuel fields, then clears State.Modified.
-    // Throws std::runtime_error when a limit is negative (the gauge refuses it); later steps are then skipped.
-    void ApplyLoadState();
-    // Asks "Update aircraft configuration file?" and on Yes writes the load shown in the spin edits into both
-    // files. State.Modified ends false after a Yes even when a write is refused; the refusal is then thrown on
-    // as profile::WriteError.
+    void ReadConfiguration() override;
+    void ApplyLoadState() override;
+    // WriteConfiguration (LoadRoutines.h) on the two spin edits.
     void WriteConfiguration();
 
     core::LoadState State;
@@ -130,6 +125,13 @@ protected:
     void CloseRequested() override;
 
 private:
+    core::Prompts& Boxes() override;
+    void ShowStartScreen() override;
+    void SeedRandom() override;
+    void CloseUnshown() override;
+    void SetEdit2Text(std::string_view text) override;
+    void ReportError(const std::exception& error) override;
+
     void BuildTopStrip();
     void BuildLoadPanels();
     void BuildBottomPanel();
