@@ -4,17 +4,14 @@
 # Need the program and the kit's modules built.
 if(TARGET gaugebench_core AND TARGET gauge_modules)
   add_executable(gaugebench_bench GaugeBench.cpp)
-  target_compile_options(gaugebench_bench PRIVATE -Wall -Wextra)
   target_compile_definitions(gaugebench_bench PRIVATE GAUGEBENCH_KIT="${BALLASTRA_KIT_DIR}")
   target_link_libraries(gaugebench_bench PRIVATE gaugebench_core benchmark::benchmark)
   add_dependencies(gaugebench_bench gaugebench gauge_modules)
 
   add_executable(gaugebench_render_floor GaugebenchRenderFloor.cpp)
-  target_compile_options(gaugebench_render_floor PRIVATE -Wall -Wextra)
   target_link_libraries(gaugebench_render_floor PRIVATE gaugebench_core)
 
   add_executable(gaugebench_render_pairs GaugebenchRenderPairs.cpp)
-  target_compile_options(gaugebench_render_pairs PRIVATE -Wall -Wextra)
   target_compile_definitions(gaugebench_render_pairs PRIVATE GAUGEBENCH_KIT="${BALLASTRA_KIT_DIR}"
                              GAUGEBENCH_RENDER_FLOOR="$<TARGET_FILE:gaugebench_render_floor>")
   target_link_libraries(gaugebench_render_pairs PRIVATE ballastra_bench_support)

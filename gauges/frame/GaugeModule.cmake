@@ -77,7 +77,7 @@ function(gauge_module name)
   # No exceptions, RTTI, unwind tables or guarded statics: nothing of the run-time is linked in.
   # Records name only their non-zero fields; the rest are zero by design.
   target_compile_options(${name} PRIVATE
-    $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wno-missing-field-initializers -fno-exceptions -fno-rtti
+    $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers -fno-exceptions -fno-rtti
                               -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics>)
   # The entry symbol carries the stdcall decoration; a wrong name links silently with entry 0.
   target_link_options(${name} PRIVATE -nostartfiles -nostdlib -s

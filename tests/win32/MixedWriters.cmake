@@ -2,7 +2,6 @@
 # test that runs the Windows program CountedSaves beside its own saves.
 add_executable(win32_mixed_writers_tests "${CMAKE_CURRENT_LIST_DIR}/MixedWritersTest.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/CountedSave.h" "${CMAKE_CURRENT_LIST_DIR}/CountedSave.cpp")
-target_compile_options(win32_mixed_writers_tests PRIVATE -Wall -Wextra)
 target_compile_definitions(win32_mixed_writers_tests PRIVATE
   "BALLASTRA_WINE=\"${BALLASTRA_WINE}\"" "BALLASTRA_WINE_ENVIRONMENT=\"${BALLASTRA_WINE_ROOT}/console\""
   "BALLASTRA_COUNTED_SAVES=\"${win32_tests}/ballastra_counted_saves.exe\"")

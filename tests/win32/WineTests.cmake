@@ -61,7 +61,6 @@ endforeach()
 # Refusals that the platform decides, with the scenes set up by a Linux test that may hand files to another
 # user (as root).
 add_executable(win32_unprivileged_tests "${CMAKE_CURRENT_LIST_DIR}/UnprivilegedWineTest.cpp")
-target_compile_options(win32_unprivileged_tests PRIVATE -Wall -Wextra)
 target_compile_definitions(win32_unprivileged_tests PRIVATE
   "BALLASTRA_WINE=\"${BALLASTRA_WINE}\"" "BALLASTRA_WINE_ENVIRONMENT=\"${BALLASTRA_WINE_ROOT}/console\""
   "BALLASTRA_WRITE_ENTRIES=\"${win32_tests}/ballastra_write_entries.exe\"")
