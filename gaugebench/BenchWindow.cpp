@@ -38,12 +38,12 @@ constexpr int kLargestZoom = 4;
 
 BenchWindow::BenchWindow(QWidget* parent)
     : QMainWindow(parent),
-      gauge_list_(new QListWidget),
+      gaugeList_(new QListWidget),
       view_(new GaugeView),
       scroll_(new QScrollArea),
       zoom_(new QSpinBox),
       tokens_(new QWidget),
-      tokens_layout_(new QVBoxLayout(tokens_)),
+      tokensLayout_(new QVBoxLayout(tokens_)),
       log_(new QPlainTextEdit),
       apply_(new QCheckBox("Key events move the variables")),
       error_(new QLabel),
@@ -59,8 +59,8 @@ BenchWindow::BenchWindow(QWidget* parent)
 
     auto* gauges = new QGroupBox("Gauges");
     auto* gauges_layout = new QVBoxLayout(gauges);
-    gauges_layout->addWidget(gauge_list_);
-    gauge_list_->setMaximumWidth(180);
+    gauges_layout->addWidget(gaugeList_);
+    gaugeList_->setMaximumWidth(180);
 
     scroll_->setWidget(view_);
     scroll_->setAlignment(Qt::AlignCenter);
@@ -82,8 +82,8 @@ BenchWindow::BenchWindow(QWidget* parent)
 
     auto* variables = new QGroupBox("Token variables");
     auto* variables_layout = new QVBoxLayout(variables);
-    tokens_layout_->setContentsMargins(0, 0, 0, 0);
-    tokens_layout_->addStretch();
+    tokensLayout_->setContentsMargins(0, 0, 0, 0);
+    tokensLayout_->addStretch();
     auto* tokens_scroll = new QScrollArea;
     tokens_scroll->setWidget(tokens_);
     tokens_scroll->setWidgetResizable(true);
@@ -117,7 +117,7 @@ BenchWindow::BenchWindow(QWidget* parent)
     statusBar()->addWidget(pointer_, 1);
     resize(1200, 700);
 
-    connect(gauge_list_, &QListWidget::currentRowChanged, this, &BenchWindow::ShowGauge);
+    connect(gaugeList_, &QListWidget::currentRowChanged, this, &BenchWindow::ShowGauge);
     connect(zoom_, &QSpinBox::valueChanged, view_, &GaugeView::SetZoom);
     connect(clear, &QPushButton::clicked, log_, &QPlainTextEdit::clear);
     connect(view_, &GaugeView::PointerMoved, this, &BenchWindow::PointerMoved);
@@ -140,9 +140,9 @@ void BenchWindow::CloseModule(bool kill)
             break;
         }
     }
-    gauge_list_->blockSignals(true);
-    gauge_list_->clear();
-    gauge_list_->blockSignals(false);
+    gaugeList_->blockSignals(true);
+    gaugeList_->clear();
+    gaugeList_->blockSignals(false);
     for (TokenControl* control : controls_)
         control->deleteLater();
     controls_.clear();
@@ -153,7 +153,7 @@ void BenchWindow::CloseModule(bool kill)
     drawn_ = QImage();
     view_->SetImage(drawn_);
     if (!fault.isEmpty()) {
-        error_->setText("The module " + file_name_ + " faulted while it was closed: " + fault);
+        error_->setText("The module " + fileName_ + " faulted while it was closed: " + fault);
         error_->show();
     }
 }
@@ -168,13 +168,13 @@ bool BenchWindow::OpenModule(const QString& path)
         Fail(QString::fromStdString(error.what()));
         return false;
     }
-    file_name_ = QFileInfo(path).fileName();
-    setWindowTitle(file_name_ + " - gaugebench");
-    gauge_list_->blockSignals(true);
+    fileName_ = QFileInfo(path).fileName();
+    setWindowTitle(fileName_ + " - gaugebench");
+    gaugeList_->blockSignals(true);
     for (const auto& gauge : host_->Gauges())
-        gauge_list_->addItem(QString::fromStdString(gauge->Name()));
-    gauge_list_->blockSignals(false);
-    gauge_list_->setCurrentRow(0);
+        gaugeList_->addItem(QString::fromStdString(gauge->Name()));
+    gaugeList_->blockSignals(false);
+    gaugeList_->setCurrentRow(0);
     return host_ != nullptr;
 }
 
@@ -203,7 +203,7 @@ void BenchWindow::ShowGauge(int row)
         for (uint32_t token : gauge_->TokensRead()) {
             auto* control = new TokenControl(token, RangeOfToken(*host_, *gauge_, token), gauge_->Token(token));
             connect(control, &TokenControl::ValueChanged, this, &BenchWindow::SetToken);
-            tokens_layout_->insertWidget(tokens_layout_->count() - 1, control);
+            tokensLayout_->insertWidget(tokensLayout_->count() - 1, control);
             controls_.push_back(control);
         }
         Redraw();
@@ -330,7 +330,7 @@ void BenchWindow::Fail(const QString& what)
 {
     const bool faulted = host_ != nullptr;
     CloseModule(false);
-    error_->setText((faulted ? "The module " + file_name_ + " faulted and was closed: " : "Cannot open the module: ")
+    error_->setText((faulted ? "The module " + fileName_ + " faulted and was closed: " : "Cannot open the module: ")
                     + what);
     error_->show();
     setWindowTitle("gaugebench");

@@ -38,7 +38,7 @@ public:
     bool OpenModule(const QString& path);
 
     // The parts the window is made of, for its users and tests.
-    QListWidget* GaugeList() const { return gauge_list_; }
+    QListWidget* GaugeList() const { return gaugeList_; }
     GaugeView* View() const { return view_; }
     QSpinBox* ZoomBox() const { return zoom_; }
     QPlainTextEdit* KeyEventLog() const { return log_; }
@@ -73,18 +73,18 @@ private:
     void CloseModule(bool kill);
 
     std::unique_ptr<gauge_host::PanelHost> host_;
-    QString file_name_;  // of the module open
+    QString fileName_;  // of the module open
     gauge_host::Gauge* gauge_ = nullptr;
     std::vector<gauge_host::Gauge*> started_;
     const gauge_host::MouseAreaEntry* held_ = nullptr;
     QImage drawn_;
 
-    QListWidget* gauge_list_;
+    QListWidget* gaugeList_;
     GaugeView* view_;
     QScrollArea* scroll_;
     QSpinBox* zoom_;
     QWidget* tokens_;
-    QVBoxLayout* tokens_layout_;
+    QVBoxLayout* tokensLayout_;
     std::vector<TokenControl*> controls_;
     QPlainTextEdit* log_;
     QCheckBox* apply_;

@@ -41,7 +41,7 @@ struct RenderOptions {
     std::string module;
     std::string gauge;
     std::vector<Action> actions;
-    bool log_only = false;
+    bool logOnly = false;
     int scale = 1;
     std::string png;
 };
@@ -107,7 +107,7 @@ RenderOptions ParseRender(const std::vector<std::string>& args)
         } else if (arg == "--png")
             options.png = value();
         else if (arg == "--log-only")
-            options.log_only = true;
+            options.logOnly = true;
         else if (arg.starts_with("--"))
             throw UsageError("unknown option " + arg);
         else if (options.module.empty())
@@ -166,13 +166,13 @@ int Render(const RenderOptions& options, std::ostream& out, std::ostream& err)
             if (!(click ? gauge.Click(action.x, action.y) : gauge.Drag(action.x, action.y)))
                 err << "gaugebench: note: no " << (click ? "click" : "drag") << " area at (" << action.x << ", "
                     << action.y << ")\n";
-            HandleKeyEvents(host, gauge, options.log_only, out);
+            HandleKeyEvents(host, gauge, options.logOnly, out);
             break;
         }
         }
     }
     gauge.Redraw();
-    HandleKeyEvents(host, gauge, options.log_only, out);
+    HandleKeyEvents(host, gauge, options.logOnly, out);
     const Picture picture = DrawGauge(host, gauge);
     std::string why;
     if (!WritePng(picture, options.scale, options.png, why)) {

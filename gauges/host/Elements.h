@@ -25,8 +25,8 @@ struct Element {
                  gauge::IconElement>
         record;
     std::vector<gauge::AngleTableEntry> angles;  // a needle's value-to-angle table
-    uint32_t text_buffer = 0;                    // a string's, in the host's data block
-    uint32_t text_buffer_size = 0;
+    uint32_t textBuffer = 0;                     // a string's, in the host's data block
+    uint32_t textBufferSize = 0;
 
     // From the last update: a needle's value, an icon's picture number, a slider's horizontal and
     // vertical values, a string's callback result and text.

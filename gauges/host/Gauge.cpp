@@ -82,9 +82,9 @@ void Gauge::InstallElements()
             const uint32_t max_chars = element.As<gauge::StringElement>().MaxChars;
             if (max_chars > kTextSlack)
                 throw ModuleFault("a string element of " + std::to_string(max_chars) + " characters");
-            element.text_buffer_size = max_chars + 1;
-            element.text_buffer = machine.Allocate(element.text_buffer_size + kTextSlack);
-            machine.Write(element.address + offsetof(gauge::StringElement, Text), element.text_buffer);
+            element.textBufferSize = max_chars + 1;
+            element.textBuffer = machine.Allocate(element.textBufferSize + kTextSlack);
+            machine.Write(element.address + offsetof(gauge::StringElement, Text), element.textBuffer);
             continue;
         }
         const Dib& bitmap = host_.Bitmap(header.ResourceId);
@@ -141,8 +141,8 @@ void Gauge::UpdateElements()
                 TokenValue(record.Variables[0].TokenId,
                            machine.Read<uint64_t>(bindings[0].variable + offsetof(gauge::TokenVariable, Value)));
             element.values[0] = machine.CallDouble(record.Callback.Value, {Low(value), High(value)});
-            element.text = machine.ReadString(element.text_buffer, element.text_buffer_size + kTextSlack);
-            if (element.text.size() >= element.text_buffer_size)
+            element.text = machine.ReadString(element.textBuffer, element.textBufferSize + kTextSlack);
+            if (element.text.size() >= element.textBufferSize)
                 throw ModuleFault("the string callback wrote " + std::to_string(element.text.size())
                                   + " characters; its element allows " + std::to_string(record.MaxChars));
             break;
@@ -156,7 +156,7 @@ void Gauge::UpdateElements()
 void Gauge::InstallMouseAreas(uint32_t list)
 {
     areas_ = ReadMouseList(host_.Emulator(), list);
-    mouse_list_ = list;
+    mouseList_ = list;
     if (!pointer_)
         pointer_ = host_.Emulator().Allocate(sizeof(gauge::Point));
 }
@@ -187,7 +187,7 @@ void Gauge::SetToken(uint32_t token, double value)
 void Gauge::Trigger(const MouseAreaEntry& area, uint32_t flag, int32_t x, int32_t y)
 {
     if (area.record.KeyEvent)
-        host_.key_events_.push_back({area.record.KeyEvent, 0});
+        host_.keyEvents_.push_back({area.record.KeyEvent, 0});
     if (area.record.Callback.Value) {
         host_.Emulator().Write(pointer_, gauge::Point{x, y});
         host_.Emulator().CallWord(area.record.Callback.Value, {pointer_, flag});

@@ -127,7 +127,7 @@ Machine::Machine()
         std::memcpy(stubs.data() + (kReturnDouble - kHostCode), store_st0, sizeof store_st0);
         std::memcpy(stubs.data() + (kReturnDouble - kHostCode) + 2, &kResult, 4);
         Check(uc_mem_write(engine_, kHostCode, stubs.data(), stubs.size()), "write the return stubs");
-        data_used_ = 8;  // kResult
+        dataUsed_ = 8;  // kResult
 
         Check(uc_hook_add(engine_, &hooks_[0], UC_HOOK_CODE, reinterpret_cast<void*>(&CodeHook), this, 1, 0),
               "hook the code");
@@ -200,10 +200,10 @@ uint32_t Machine::AddMissingFunction(std::string what)
 
 uint32_t Machine::Allocate(uint32_t bytes)
 {
-    const uint32_t start = (data_used_ + 7) & ~7u;
+    const uint32_t start = (dataUsed_ + 7) & ~7u;
     if (bytes > kHostDataSize - start)
         throw std::runtime_error("emulator: the host's data block is full");
-    data_used_ = start + bytes;
+    dataUsed_ = start + bytes;
     const std::vector<uint8_t> zeros(bytes);
     Write(kHostData + start, zeros.data(), bytes);
     return kHostData + start;
@@ -284,9 +284,9 @@ uint32_t Machine::Run(uint32_t function, std::initializer_list<uint32_t> words, 
     SetRegister(UC_X86_REG_ESP, stack);
     SetRegister(UC_X86_REG_FPCW, kWindowsControlWord);
     if (outermost) {
-        budget_left_ = kInstructionBudget;
+        budgetLeft_ = kInstructionBudget;
         pending_ = nullptr;
-        memory_fault_.clear();
+        memoryFault_.clear();
     }
 
     ++depth_;
@@ -307,8 +307,8 @@ uint32_t Machine::Run(uint32_t function, std::initializer_list<uint32_t> words, 
         throw ModuleFault("the call stopped");  // the outermost call reports the fault itself
     }
     if (error != UC_ERR_OK)
-        throw ModuleFault(memory_fault_.empty() ? "the module stopped at " + Hex(stopped_at) + ": " + uc_strerror(error)
-                                                : memory_fault_);
+        throw ModuleFault(memoryFault_.empty() ? "the module stopped at " + Hex(stopped_at) + ": " + uc_strerror(error)
+                                               : memoryFault_);
     if (stopped_at != stop)
         throw ModuleFault("the module stopped at " + Hex(stopped_at) + " without returning");
     if (esp_after != caller_stack)
@@ -320,7 +320,7 @@ uint32_t Machine::Run(uint32_t function, std::initializer_list<uint32_t> words, 
 void Machine::CodeHook(uc_struct*, uint64_t address, uint32_t, void* self)
 {
     auto& machine = *static_cast<Machine*>(self);
-    if (machine.budget_left_-- == 0) {
+    if (machine.budgetLeft_-- == 0) {
         machine.pending_ =
             std::make_exception_ptr(ModuleFault("the module ran more than " + std::to_string(kInstructionBudget)
                                                 + " instructions in one call (stopped at " + Hex(address) + ")"));
@@ -361,10 +361,10 @@ void Machine::OnInvalidMemory(int type, uint64_t address, int size)
     const char* access = type == UC_MEM_FETCH_UNMAPPED || type == UC_MEM_FETCH_PROT   ? "jumped to"
                          : type == UC_MEM_WRITE_UNMAPPED || type == UC_MEM_WRITE_PROT ? "wrote"
                                                                                       : "read";
-    memory_fault_ = "the module " + std::string(access) + " " + std::to_string(size) + " bytes at " + Hex(address)
-                    + ", outside its image and the host's blocks (at " + Hex(at) + ")";
+    memoryFault_ = "the module " + std::string(access) + " " + std::to_string(size) + " bytes at " + Hex(address)
+                   + ", outside its image and the host's blocks (at " + Hex(at) + ")";
     if (type == UC_MEM_FETCH_UNMAPPED || type == UC_MEM_FETCH_PROT)
-        memory_fault_ = "the module jumped to " + Hex(address) + ", outside its image and the host's code";
+        memoryFault_ = "the module jumped to " + Hex(address) + ", outside its image and the host's code";
 }
 
 bool Machine::MemoryHook(uc_struct*, int type, uint64_t address, int size, int64_t, void* self)

@@ -131,11 +131,11 @@ private:
     size_t hooks_[2] = {0, 0};
     std::vector<Thunk> thunks_;
     std::vector<std::pair<uint32_t, uint32_t>> images_;  // load address, mapped size
-    uint32_t data_used_ = 0;
+    uint32_t dataUsed_ = 0;
     uint32_t depth_ = 0;          // calls into the module under way
-    uint64_t budget_left_ = 0;    // for the outermost call and all within it
+    uint64_t budgetLeft_ = 0;     // for the outermost call and all within it
     std::exception_ptr pending_;  // a fault raised inside a hook, thrown once the run stops
-    std::string memory_fault_;
+    std::string memoryFault_;
 };
 
 }  // namespace gauge_host

@@ -112,8 +112,8 @@ void PanelHost::AddServices()
          }},
         {0x90, "send_key_event", 2,
          [this](const Args& a) {
-             key_events_.push_back({a.Word(0), static_cast<int32_t>(a.Word(1))});
-             return key_event_result;
+             keyEvents_.push_back({a.Word(0), static_cast<int32_t>(a.Word(1))});
+             return keyEventResult;
          }},
     };
     std::vector<uint32_t> table(kServiceEntries);
@@ -175,8 +175,8 @@ const Dib& PanelHost::Bitmap(int32_t id)
     } catch (const std::runtime_error& error) {
         throw ModuleFault("bitmap " + std::to_string(id) + ": " + error.what());
     }
-    if (dib.bits_per_pixel != 8 || dib.compression != 0)
-        throw ModuleFault("bitmap " + std::to_string(id) + " has " + std::to_string(dib.bits_per_pixel)
+    if (dib.bitsPerPixel != 8 || dib.compression != 0)
+        throw ModuleFault("bitmap " + std::to_string(id) + " has " + std::to_string(dib.bitsPerPixel)
                           + " bits per pixel; the host draws 8-bit palette bitmaps");
     if (dib.width > kLargestSide || dib.height > kLargestSide)
         throw ModuleFault("bitmap " + std::to_string(id) + " of " + std::to_string(dib.width) + " x "
@@ -187,7 +187,7 @@ const Dib& PanelHost::Bitmap(int32_t id)
 
 std::vector<KeyEvent> PanelHost::TakeKeyEvents()
 {
-    return std::exchange(key_events_, {});
+    return std::exchange(keyEvents_, {});
 }
 
 }  // namespace gauge_host

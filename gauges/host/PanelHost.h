@@ -85,7 +85,7 @@ private:
     uint32_t background_ = 0;
     std::vector<Element> elements_;
     gauge::ImageSize size_{0, 0};
-    uint32_t mouse_list_ = 0;
+    uint32_t mouseList_ = 0;
     std::vector<MouseAreaEntry> areas_;
     bool registered_ = false;
     std::map<uint32_t, double> tokens_;
@@ -119,7 +119,7 @@ public:
     // The key events sent since the last call, oldest first; and the result send_key_event hands
     // back to the module.
     std::vector<KeyEvent> TakeKeyEvents();
-    uint32_t key_event_result = 0;
+    uint32_t keyEventResult = 0;
 
 private:
     friend class Gauge;
@@ -132,7 +132,7 @@ private:
     uint32_t services_ = 0;
     std::vector<std::unique_ptr<Gauge>> gauges_;
     std::map<int32_t, Dib> bitmaps_;
-    std::vector<KeyEvent> key_events_;
+    std::vector<KeyEvent> keyEvents_;
 };
 
 }  // namespace gauge_host

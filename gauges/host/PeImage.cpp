@@ -47,9 +47,9 @@ constexpr uint32_t kNamedEntryFlag = 0x80000000;
 
 // In this process at the module's own base or elsewhere; or anywhere, for another address space.
 struct PeImage::Mapping {
-    bool in_process;
+    bool inProcess;
     Placement placement;
-    uint32_t load_address;
+    uint32_t loadAddress;
 };
 
 PeImage::PeImage(const std::string& path, Placement placement, std::span<const ImportBinding> imports)
@@ -66,7 +66,7 @@ PeImage::PeImage(const std::string& path, const Mapping& mapping, std::span<cons
         Load(ReadFile(path), mapping, imports);
     } catch (const std::runtime_error& error) {
         if (base_)
-            munmap(base_, mapped_size_);
+            munmap(base_, mappedSize_);
         throw std::runtime_error(path + ": " + error.what());
     }
 }
@@ -99,8 +99,8 @@ void PeImage::Load(const std::vector<uint8_t>& file, const Mapping& mapping, std
     if (optional_size < 96 || Read<uint16_t>(optional) != 0x10B)
         Fail("not a PE32 image");
 
-    entry_rva_ = Read<uint32_t>(optional + 16);
-    preferred_base_ = Read<uint32_t>(optional + 28);
+    entryRva_ = Read<uint32_t>(optional + 16);
+    preferredBase_ = Read<uint32_t>(optional + 28);
     size_ = Read<uint32_t>(optional + 56);
     const uint32_t headers_size = Read<uint32_t>(optional + 60);
     const uint32_t directory_count = Read<uint32_t>(optional + 92);
@@ -110,28 +110,28 @@ void PeImage::Load(const std::vector<uint8_t>& file, const Mapping& mapping, std
         directories_.emplace_back(Read<uint32_t>(optional + 96 + 8 * i), Read<uint32_t>(optional + 100 + 8 * i));
     if (size_ == 0 || size_ > kLargestImage)
         Fail("an image size of " + std::to_string(size_) + " bytes");
-    mapped_size_ = (size_ + kPage - 1) & ~(kPage - 1);
+    mappedSize_ = (size_ + kPage - 1) & ~(kPage - 1);
 
     void* wanted = nullptr;
     int fixed = 0;
-    if (mapping.in_process && mapping.placement == Placement::Preferred) {
-        wanted = reinterpret_cast<void*>(uintptr_t{preferred_base_});
+    if (mapping.inProcess && mapping.placement == Placement::Preferred) {
+        wanted = reinterpret_cast<void*>(uintptr_t{preferredBase_});
         fixed = MAP_FIXED_NOREPLACE;
     }
     void* mapped =
-        mmap(wanted, mapped_size_, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS | fixed, -1, 0);
+        mmap(wanted, mappedSize_, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS | fixed, -1, 0);
     if (mapped == MAP_FAILED)
         Fail("cannot map " + std::to_string(size_) + " bytes at the wanted base");
     base_ = static_cast<uint8_t*>(mapped);
     const auto mapped_at = reinterpret_cast<uintptr_t>(base_);
-    load_address_ = mapping.in_process                       ? static_cast<uint32_t>(mapped_at)
-                    : mapping.load_address == kPreferredBase ? preferred_base_
-                                                             : mapping.load_address;
+    loadAddress_ = mapping.inProcess                       ? static_cast<uint32_t>(mapped_at)
+                   : mapping.loadAddress == kPreferredBase ? preferredBase_
+                                                           : mapping.loadAddress;
 
-    if (mapping.in_process && mapping.placement == Placement::Relocated && mapped_at == preferred_base_)
+    if (mapping.inProcess && mapping.placement == Placement::Relocated && mapped_at == preferredBase_)
         Fail("the system chose the preferred base for a relocated mapping");
-    if (uint64_t{load_address_} + mapped_size_ > uint64_t{1} << 32 || load_address_ % kPage != 0)
-        Fail("the image does not fit at address " + std::to_string(load_address_));
+    if (uint64_t{loadAddress_} + mappedSize_ > uint64_t{1} << 32 || loadAddress_ % kPage != 0)
+        Fail("the image does not fit at address " + std::to_string(loadAddress_));
     if (headers_size > size_)
         Fail("headers larger than the image");
     std::memcpy(base_, need(0, headers_size), headers_size);
@@ -157,7 +157,7 @@ void PeImage::Load(const std::vector<uint8_t>& file, const Mapping& mapping, std
 
 PeImage::~PeImage()
 {
-    munmap(base_, mapped_size_);
+    munmap(base_, mappedSize_);
 }
 
 bool PeImage::Contains(const void* address) const
@@ -186,7 +186,7 @@ std::string PeImage::StringAt(uint32_t rva) const
 
 void PeImage::Relocate()
 {
-    const uint32_t delta = load_address_ - preferred_base_;
+    const uint32_t delta = loadAddress_ - preferredBase_;
     const auto [rva, length] = DataDirectory(5);
     for (uint32_t offset = 0; offset + 8 <= length;) {
         const uint8_t* block = At(rva + offset, 8);
@@ -248,7 +248,7 @@ void PeImage::ReadExports()
     if (length == 0)
         return;
     const uint8_t* directory = At(rva, 40);
-    export_name_ = StringAt(Read<uint32_t>(directory + 12));
+    exportName_ = StringAt(Read<uint32_t>(directory + 12));
     const uint32_t function_count = Read<uint32_t>(directory + 20);
     const uint32_t name_count = Read<uint32_t>(directory + 24);
     const uint32_t functions = Read<uint32_t>(directory + 28);
@@ -260,7 +260,7 @@ void PeImage::ReadExports()
             Fail("export ordinal out of range");
         const uint32_t target = Read<uint32_t>(At(functions + 4 * ordinal, 4));
         At(target, 0);
-        exports_[StringAt(Read<uint32_t>(At(names + 4 * i, 4)))] = load_address_ + target;
+        exports_[StringAt(Read<uint32_t>(At(names + 4 * i, 4)))] = loadAddress_ + target;
     }
 }
 

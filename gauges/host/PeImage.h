@@ -55,27 +55,27 @@ public:
 
     // The mapping in this process, and the address the module's code sees it at.
     uint8_t* Base() const { return base_; }
-    uint32_t LoadAddress() const { return load_address_; }
-    uint32_t PreferredBase() const { return preferred_base_; }
+    uint32_t LoadAddress() const { return loadAddress_; }
+    uint32_t PreferredBase() const { return preferredBase_; }
     uint32_t Size() const { return size_; }
-    uint32_t MappedSize() const { return mapped_size_; }
+    uint32_t MappedSize() const { return mappedSize_; }
     bool Contains(const void* address) const;
-    bool ContainsAddress(uint32_t address) const { return address - load_address_ < size_; }
+    bool ContainsAddress(uint32_t address) const { return address - loadAddress_ < size_; }
 
     // RVA and size of data directory `index` (0 exports, 1 imports, 2 resources, 5 relocations).
     std::pair<uint32_t, uint32_t> DataDirectory(unsigned index) const;
-    uint32_t EntryPointRva() const { return entry_rva_; }
+    uint32_t EntryPointRva() const { return entryRva_; }
 
     // The DLL name in the export directory, and every export by name, as the address the module's
     // code sees.
-    const std::string& ExportName() const { return export_name_; }
+    const std::string& ExportName() const { return exportName_; }
     const std::map<std::string, uint32_t>& Exports() const { return exports_; }
     // The export `name` in this process's mapping, or nullptr.
     template <class T>
     T* ExportAs(const std::string& name) const
     {
         const auto found = exports_.find(name);
-        return found == exports_.end() ? nullptr : reinterpret_cast<T*>(base_ + (found->second - load_address_));
+        return found == exports_.end() ? nullptr : reinterpret_cast<T*>(base_ + (found->second - loadAddress_));
     }
 
     // Every import the module binds, as "dll!function", in the order of its import directory.
@@ -97,13 +97,13 @@ private:
     void ReadResources(uint32_t directory_offset, int depth, uint32_t type, uint32_t id);
 
     uint8_t* base_ = nullptr;
-    uint32_t load_address_ = 0;
+    uint32_t loadAddress_ = 0;
     uint32_t size_ = 0;
-    uint32_t mapped_size_ = 0;
-    uint32_t preferred_base_ = 0;
-    uint32_t entry_rva_ = 0;
+    uint32_t mappedSize_ = 0;
+    uint32_t preferredBase_ = 0;
+    uint32_t entryRva_ = 0;
     std::vector<std::pair<uint32_t, uint32_t>> directories_;
-    std::string export_name_;
+    std::string exportName_;
     std::map<std::string, uint32_t> exports_;
     std::vector<std::string> imported_;
     std::vector<Resource> resources_;

@@ -30,7 +30,7 @@ std::string Narrow(const uint8_t* text, uint32_t units)
 struct Block {
     std::string key;
     const uint8_t* value;
-    uint32_t value_length;  // as stored: words for text values, bytes for binary ones
+    uint32_t valueLength;  // as stored: words for text values, bytes for binary ones
     std::vector<Block> children;
 };
 
@@ -73,18 +73,18 @@ Dib ReadDib(const uint8_t* data, uint32_t size)
     if (dib.width <= 0 || stored_height == 0 || stored_height == INT32_MIN)
         Fail("bitmap of " + std::to_string(dib.width) + " x " + std::to_string(stored_height) + " pixels");
     dib.height = stored_height < 0 ? -stored_height : stored_height;
-    dib.bits_per_pixel = Read<uint16_t>(data + 14);
+    dib.bitsPerPixel = Read<uint16_t>(data + 14);
     dib.compression = Read<uint32_t>(data + 16);
     uint32_t colours = Read<uint32_t>(data + 32);
-    if (colours == 0 && dib.bits_per_pixel <= 8)
-        colours = 1u << dib.bits_per_pixel;
+    if (colours == 0 && dib.bitsPerPixel <= 8)
+        colours = 1u << dib.bitsPerPixel;
     if (40 + 4 * colours > size)
         Fail("bitmap palette runs past the resource");
     for (uint32_t i = 0; i < colours; ++i) {
         const uint8_t* quad = data + 40 + 4 * i;  // blue, green, red, reserved
         dib.palette.push_back({quad[2], quad[1], quad[0]});
     }
-    if (dib.bits_per_pixel != 8 || dib.compression != 0)
+    if (dib.bitsPerPixel != 8 || dib.compression != 0)
         return dib;
     const uint32_t stride = (static_cast<uint32_t>(dib.width) + 3) & ~3u;
     const uint32_t pixels = 40 + 4 * colours;
@@ -101,25 +101,25 @@ Dib ReadDib(const uint8_t* data, uint32_t size)
 VersionInfo ReadVersion(const uint8_t* data, uint32_t size)
 {
     const Block root = ReadBlock(data, size);
-    if (root.key != "VS_VERSION_INFO" || root.value_length < 52)
+    if (root.key != "VS_VERSION_INFO" || root.valueLength < 52)
         Fail("version resource without VS_VERSION_INFO and its fixed part");
     VersionInfo info;
     info.signature = Read<uint32_t>(root.value);
-    info.file_version_ms = Read<uint32_t>(root.value + 8);
-    info.file_version_ls = Read<uint32_t>(root.value + 12);
-    info.product_version_ms = Read<uint32_t>(root.value + 16);
-    info.product_version_ls = Read<uint32_t>(root.value + 20);
-    info.file_os = Read<uint32_t>(root.value + 32);
-    info.file_type = Read<uint32_t>(root.value + 36);
+    info.fileVersionMs = Read<uint32_t>(root.value + 8);
+    info.fileVersionLs = Read<uint32_t>(root.value + 12);
+    info.productVersionMs = Read<uint32_t>(root.value + 16);
+    info.productVersionLs = Read<uint32_t>(root.value + 20);
+    info.fileOs = Read<uint32_t>(root.value + 32);
+    info.fileType = Read<uint32_t>(root.value + 36);
     for (const Block& child : root.children) {
         if (child.key == "StringFileInfo") {
             for (const Block& table : child.children)
                 for (const Block& entry : table.children)
-                    info.strings[table.key][entry.key] = Narrow(entry.value, entry.value_length);
+                    info.strings[table.key][entry.key] = Narrow(entry.value, entry.valueLength);
         } else if (child.key == "VarFileInfo") {
             for (const Block& var : child.children)
                 if (var.key == "Translation")
-                    for (uint32_t i = 0; i + 4 <= var.value_length; i += 4)
+                    for (uint32_t i = 0; i + 4 <= var.valueLength; i += 4)
                         info.translations.push_back(Read<uint32_t>(var.value + i));
         }
     }

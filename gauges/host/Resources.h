@@ -21,7 +21,7 @@ inline constexpr Rgb kWhite{255, 255, 255};
 struct Dib {
     int32_t width = 0;
     int32_t height = 0;  // rows top to bottom, whatever order the resource stores them in
-    uint16_t bits_per_pixel = 0;
+    uint16_t bitsPerPixel = 0;
     uint32_t compression = 0;
     std::vector<Rgb> palette;
     std::vector<std::vector<uint8_t>> rows;  // palette indexes, row 0 at the top (8 bpp only)
@@ -35,9 +35,9 @@ Dib ReadDib(const uint8_t* data, uint32_t size);
 
 struct VersionInfo {
     uint32_t signature = 0;
-    uint32_t file_version_ms = 0, file_version_ls = 0;
-    uint32_t product_version_ms = 0, product_version_ls = 0;
-    uint32_t file_os = 0, file_type = 0;
+    uint32_t fileVersionMs = 0, fileVersionLs = 0;
+    uint32_t productVersionMs = 0, productVersionLs = 0;
+    uint32_t fileOs = 0, fileType = 0;
     // StringFileInfo: table key ("040904B0") -> string key -> value, values without their NUL.
     std::map<std::string, std::map<std::string, std::string>> strings;
     // VarFileInfo's Translation: language in the low word, code page in the high word.

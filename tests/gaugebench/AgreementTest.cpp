@@ -44,7 +44,7 @@ public:
             events.emplace_back(event.id, event.value);
         return events;
     }
-    void SetKeyEventResult(uint32_t result) override { host_.key_event_result = result; }
+    void SetKeyEventResult(uint32_t result) override { host_.keyEventResult = result; }
 
 private:
     gauge_host::PanelHost& host_;
@@ -66,7 +66,7 @@ TEST_P(Agreement, EmulatedHostAndLoaderAgreeCallForCall)
 {
     const std::string module = KitModule(GetParam());
     const Finished loader = RunProgram(QEMU_I386, {"-L", "/", LOADER_SWEEP, QString::fromStdString(module)});
-    ASSERT_EQ(loader.exit_code, 0) << loader.err;
+    ASSERT_EQ(loader.exitCode, 0) << loader.err;
 
     StartedGauge started(module);
     EmulatedHost host(*started.host);

@@ -19,7 +19,7 @@ std::string KitModule(const std::string& file);
 std::string RogueModule(const std::string& file);
 
 struct Finished {
-    int exit_code;
+    int exitCode;
     std::string out;
     std::string err;
 };

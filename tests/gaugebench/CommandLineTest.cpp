@@ -42,7 +42,7 @@ protected:
     QImage Rendered(const QString& module, const QStringList& actions, std::string* printed = nullptr) const
     {
         const Finished run = RunCommandHere(QStringList{"render", module} + actions + QStringList{"--png", Png()});
-        EXPECT_EQ(run.exit_code, kSuccess) << run.err;
+        EXPECT_EQ(run.exitCode, kSuccess) << run.err;
         if (printed)
             *printed = run.out;
         QImage image(Png());
@@ -77,13 +77,13 @@ TEST_F(CommandLine, RenderPrintsTheKeyEventsTheMouseActionsSend)
                                  + QStringList{"--png", Png()};
         SCOPED_TRACE(args.join(' ').toStdString());
         const Finished run = RunCommandHere(args);
-        EXPECT_EQ(run.exit_code, kSuccess) << run.err;
+        EXPECT_EQ(run.exitCode, kSuccess) << run.err;
         EXPECT_EQ(run.out, c.printed);
     }
     // The program prints them as its command does.
     const Finished program = RunGaugebench(QStringList{"render", QString::fromStdString(KitModule("levbank.gau"))}
                                            + cases[1].actions + QStringList{"--png", Png()});
-    EXPECT_EQ(program.exit_code, kSuccess) << program.err;
+    EXPECT_EQ(program.exitCode, kSuccess) << program.err;
     EXPECT_EQ(program.out, cases[1].printed);
 }
 
@@ -140,7 +140,7 @@ TEST_F(CommandLine, RenderWritesThePictureAtItsScale)
     for (int scale : {1, 3}) {
         const Finished run = RunGaugebench({"render", QString::fromStdString(KitModule("tempdial.dll")), "--set",
                                             "350=0.0625", "--scale", QString::number(scale), "--png", Png()});
-        ASSERT_EQ(run.exit_code, kSuccess) << run.err;
+        ASSERT_EQ(run.exitCode, kSuccess) << run.err;
         const QImage image(Png());
         EXPECT_EQ(image.size(), QSize(128 * scale, 59 * scale));
     }
@@ -156,7 +156,7 @@ TEST_F(CommandLine, RenderWritesThePictureAtItsScale)
 TEST_F(CommandLine, InfoDescribesGaugesElementsTokensAreasAndBitmaps)
 {
     const Finished run = RunGaugebench({"info", QString::fromStdString(KitModule("flipbar.gau"))});
-    ASSERT_EQ(run.exit_code, kSuccess) << run.err;
+    ASSERT_EQ(run.exitCode, kSuccess) << run.err;
     for (const char* line :
          {"Gauge \"flipbar\": 79 x 24 pixels, 100 mm wide",
           "icon 1: pictures 8192 8195 at (47, 13); token 307 through callback",
@@ -222,7 +222,7 @@ TEST_F(CommandLine, BadModulesAreReportedWithTheirFileAndExitCode)
     struct Case {
         const char* name;
         QString module;
-        int exit_code;
+        int exitCode;
         const char* message;
     };
     const Case cases[] = {
@@ -249,7 +249,7 @@ TEST_F(CommandLine, BadModulesAreReportedWithTheirFileAndExitCode)
              {QStringList{"info", c.module}, QStringList{"render", c.module, "--png", Png()}}) {
             SCOPED_TRACE(std::string(c.name) + ": " + args.join(' ').toStdString());
             const Finished run = RunCommandHere(args);
-            EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
             EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
             EXPECT_EQ(run.err.find("gaugebench: " + c.module.toStdString() + ": "), 0u) << run.err;
             EXPECT_EQ(run.out, "");
@@ -261,7 +261,7 @@ TEST_F(CommandLine, BadModulesAreReportedWithTheirFileAndExitCode)
     for (const Case* c : {&cases[3], &cases[8], &cases[9]}) {
         SCOPED_TRACE(c->name);
         const Finished program = RunGaugebench({"render", c->module, "--png", Png()});
-        EXPECT_EQ(program.exit_code, c->exit_code) << program.err;
+        EXPECT_EQ(program.exitCode, c->exitCode) << program.err;
         EXPECT_NE(program.err.find(c->message), std::string::npos) << program.err;
         EXPECT_EQ(program.out, "");
         EXPECT_FALSE(QFile::exists(Png()));
@@ -273,7 +273,7 @@ TEST_F(CommandLine, BadCommandLinesSayWhatIsWrongAndGetTheUsage)
     const QString levbank = QString::fromStdString(KitModule("levbank.gau"));
     struct Case {
         QStringList args;
-        int exit_code;
+        int exitCode;
         std::string message;
     };
     const Case cases[] = {
@@ -300,9 +300,9 @@ TEST_F(CommandLine, BadCommandLinesSayWhatIsWrongAndGetTheUsage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Finished run = RunCommandHere(c.args);
-        EXPECT_EQ(run.exit_code, c.exit_code);
+        EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        if (c.exit_code == kUsage) {
+        if (c.exitCode == kUsage) {
             EXPECT_NE(run.err.find("usage: gaugebench"), std::string::npos) << run.err;
         }
         EXPECT_EQ(run.out, "");
@@ -310,7 +310,7 @@ TEST_F(CommandLine, BadCommandLinesSayWhatIsWrongAndGetTheUsage)
     // The program ends with its command's code and message.
     for (const Case* c : {&cases[4], &cases[10]}) {
         const Finished program = RunGaugebench(c->args);
-        EXPECT_EQ(program.exit_code, c->exit_code);
+        EXPECT_EQ(program.exitCode, c->exitCode);
         EXPECT_NE(program.err.find(c->message), std::string::npos) << program.err;
     }
 }
@@ -319,17 +319,17 @@ TEST_F(CommandLine, AModuleAloneOrNothingOpensTheWindow)
 {
     const QString levbank = QString::fromStdString(KitModule("levbank.gau"));
     const Finished with_module = RunCommandHere({levbank});
-    EXPECT_EQ(with_module.exit_code, kWindowOpened);
+    EXPECT_EQ(with_module.exitCode, kWindowOpened);
     EXPECT_EQ(with_module.out, "window: " + levbank.toStdString() + "\n");
     const Finished empty = RunCommandHere({});
-    EXPECT_EQ(empty.exit_code, kWindowOpened);
+    EXPECT_EQ(empty.exitCode, kWindowOpened);
     EXPECT_EQ(empty.out, "window: \n");
 }
 
 TEST_F(CommandLine, HelpNamesTheVariablesAndTheKeyEventTableAndVersionPrintsTheVersion)
 {
     const Finished help = RunGaugebench({"--help"});
-    EXPECT_EQ(help.exit_code, kSuccess);
+    EXPECT_EQ(help.exitCode, kSuccess);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: gaugebench [MODULE]\n", 0), 0u) << help.out;
     for (const char* line :
@@ -355,7 +355,7 @@ TEST_F(CommandLine, HelpNamesTheVariablesAndTheKeyEventTableAndVersionPrintsTheV
     }
 
     const Finished version = RunCommandHere({"--version"});
-    EXPECT_EQ(version.exit_code, kSuccess);
+    EXPECT_EQ(version.exitCode, kSuccess);
     EXPECT_EQ(version.out, "gaugebench " GAUGEBENCH_VERSION "\n");
 }
 
@@ -369,7 +369,7 @@ TEST_F(CommandLine, InfoAndRenderLoadNoGuiLibrary)
     for (const QStringList& args : {QStringList{"info", flipbar}, QStringList{"render", flipbar, "--png", Png()}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Finished run = RunGaugebench(args, environment);
-        EXPECT_EQ(run.exit_code, kSuccess) << run.err;
+        EXPECT_EQ(run.exitCode, kSuccess) << run.err;
         EXPECT_NE(run.err.find("libpng16"), std::string::npos);  // the loader's report is there
         EXPECT_EQ(run.err.find("libQt"), std::string::npos);
     }
@@ -380,7 +380,7 @@ TEST_F(CommandLine, RenderAcceptsEachTokenInItsOwnType)
     for (const char* setting : {"128=16384", "307=1", "150=1e4", "350=-0.15625"}) {
         const Finished run = RunCommandHere(
             {"render", QString::fromStdString(KitModule("flipbar.gau")), "--set", setting, "--png", Png()});
-        EXPECT_EQ(run.exit_code, kSuccess) << setting << ": " << run.err;
+        EXPECT_EQ(run.exitCode, kSuccess) << setting << ": " << run.err;
     }
 }
 

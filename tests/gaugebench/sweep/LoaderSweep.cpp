@@ -55,7 +55,7 @@ public:
         host_.calls.clear();
         return events;
     }
-    void SetKeyEventResult(uint32_t result) override { host_.key_event_result = result; }
+    void SetKeyEventResult(uint32_t result) override { host_.keyEventResult = result; }
 
 private:
     gauge_test::RecordingHost& host_;

@@ -14,14 +14,14 @@ class Callbacks : public FlipbarTest {
 protected:
     void SetUp() override
     {
-        const gauge::MouseArea* list = mouse_list();  // connects the host
-        fuel_button = list[5].Callback;
-        ASSERT_TRUE(module.Contains(reinterpret_cast<void*>(fuel_button)));
+        const gauge::MouseArea* list = MouseList();  // connects the host
+        fuelButton = list[5].Callback;
+        ASSERT_TRUE(module.Contains(reinterpret_cast<void*>(fuelButton)));
     }
 
     void Store(uint64_t pattern) { std::memcpy(&Lamp().Variable.Value, &pattern, 8); }
 
-    double lamp_picture(gauge::TokenVariable* variable)
+    double LampPicture(gauge::TokenVariable* variable)
     {
         return InModule([&] { return Lamp().Callback(variable); });
     }
@@ -31,10 +31,10 @@ protected:
     uint32_t Click(gauge::Point* pointer = nullptr, uint32_t flags = kClickFlags)
     {
         gauge::Point inside{20, 12};
-        host.key_event_result += 0x01010101;
+        host.keyEventResult += 0x01010101;
         host.calls.clear();
-        const uint32_t result = InModule([&] { return fuel_button(pointer ? pointer : &inside, flags); });
-        EXPECT_EQ(result, host.key_event_result);
+        const uint32_t result = InModule([&] { return fuelButton(pointer ? pointer : &inside, flags); });
+        EXPECT_EQ(result, host.keyEventResult);
         EXPECT_EQ(host.calls.size(), 1u);
         if (host.calls.size() != 1)
             return 0;
@@ -44,7 +44,7 @@ protected:
     }
 
     static constexpr uint32_t kClickFlags = 0x20000000;
-    gauge::MouseCallback fuel_button = nullptr;
+    gauge::MouseCallback fuelButton = nullptr;
 };
 
 struct Pattern {
@@ -72,7 +72,7 @@ TEST_P(Callbacks, LampAndFuelClickFollowTheValue)
     for (const Pattern& p : kPatterns) {
         SCOPED_TRACE(p.name);
         Store(p.value);
-        EXPECT_EQ(Bits(lamp_picture(&Lamp().Variable)), Bits(p.picture));
+        EXPECT_EQ(Bits(LampPicture(&Lamp().Variable)), Bits(p.picture));
         EXPECT_EQ(Click(), p.event);
     }
 }
@@ -83,10 +83,10 @@ TEST_P(Callbacks, LampReadsTheVariableItIsHanded)
     Store(0);
     gauge::TokenVariable other{};
     other.Value = gauge_test::FromBits(1);
-    EXPECT_EQ(lamp_picture(&other), 1.0);
+    EXPECT_EQ(LampPicture(&other), 1.0);
     other.Value = 0.0;
     Store(1);
-    EXPECT_EQ(lamp_picture(&other), 0.0);
+    EXPECT_EQ(LampPicture(&other), 0.0);
 }
 
 TEST_P(Callbacks, TwoClicksWithoutAChangeSendTheSameEventTwice)
@@ -115,7 +115,7 @@ TEST_P(Callbacks, WriteNoRecord)
 {
     Store(0x7FF0000000000001);
     std::vector<unsigned char> before(module.Base(), module.Base() + module.Size());
-    lamp_picture(&Lamp().Variable);
+    LampPicture(&Lamp().Variable);
     Click();
     EXPECT_TRUE(std::equal(before.begin(), before.end(), module.Base()));
 }

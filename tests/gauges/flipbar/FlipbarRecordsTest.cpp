@@ -6,20 +6,20 @@
 const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
-        .file_name = "flipbar.gau",
+        .fileName = "flipbar.gau",
         .imports = {},
         .bindings = {},
-        .shared_start_stop = false,
-        .gauge_name = "flipbar",
-        .size_mm = 100,
-        .background = {.bitmap = 4096, .draw_flags = 0x4001, .followers = 1, .failures = {}},
+        .sharedStartStop = false,
+        .gaugeName = "flipbar",
+        .sizeMm = 100,
+        .background = {.bitmap = 4096, .drawFlags = 0x4001, .followers = 1, .failures = {}},
         .bitmaps = {{4096, 79, 24}, {8192, 27, 6}, {8195, 27, 6}},
-        .version_ms = 0x00010000,
-        .version_ls = 0,
-        .version_strings = {{"CompanyName", "Quillmark"},
-                            {"FileVersion", "1.0.0.0"},
-                            {"ProductName", "flipbar"},
-                            {"ProductVersion", "1.0.0.0"}},
+        .versionMs = 0x00010000,
+        .versionLs = 0,
+        .versionStrings = {{"CompanyName", "Quillmark"},
+                           {"FileVersion", "1.0.0.0"},
+                           {"ProductName", "flipbar"},
+                           {"ProductVersion", "1.0.0.0"}},
     };
     return facts;
 }
@@ -66,14 +66,14 @@ TEST_P(FlipbarTest, MouseListHasOneClickAreaPerButton)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::ExpectMouseList(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, MouseList(), rows);
 }
 
 // Boxes are relative to their group: the two areas lie exactly over the buttons, all 24 rows, and
 // the gap in columns 37 to 41 lies in none.
 TEST_P(FlipbarTest, AreasCoverTheButtonsAndNotTheGap)
 {
-    const gauge::MouseArea* list = mouse_list();
+    const gauge::MouseArea* list = MouseList();
     std::vector<std::pair<int, int>> columns;
     gauge::Box group{};
     for (; list->Type != gauge::kEndOfList; ++list) {

@@ -6,21 +6,21 @@
 const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
-        .file_name = "hydpress.gau",
+        .fileName = "hydpress.gau",
         .imports = {},
         .bindings = {},
-        .shared_start_stop = false,
-        .gauge_name = "Vorel Hydraulic Pressure",
-        .size_mm = 100,
-        .background = {.bitmap = 4096, .draw_flags = 0x4001, .followers = 1, .failures = {{1, 2}}},
+        .sharedStartStop = false,
+        .gaugeName = "Vorel Hydraulic Pressure",
+        .sizeMm = 100,
+        .background = {.bitmap = 4096, .drawFlags = 0x4001, .followers = 1, .failures = {{1, 2}}},
         .bitmaps = {{4096, 302, 302}, {8192, 112, 17}},
-        .version_ms = 0x00010000,
-        .version_ls = 0,
-        .version_strings = {{"CompanyName", "Quillmark"},
-                            {"FileDescription", "Flight Simulator 98 Gauge"},
-                            {"FileVersion", "1.0.0"},
-                            {"ProductName", "Vorel Hydraulic Pressure Gauge"},
-                            {"ProductVersion", "1.0.0"}},
+        .versionMs = 0x00010000,
+        .versionLs = 0,
+        .versionStrings = {{"CompanyName", "Quillmark"},
+                           {"FileDescription", "Flight Simulator 98 Gauge"},
+                           {"FileVersion", "1.0.0"},
+                           {"ProductName", "Vorel Hydraulic Pressure Gauge"},
+                           {"ProductVersion", "1.0.0"}},
     };
     return facts;
 }
@@ -95,7 +95,7 @@ TEST_P(HydpressTest, MouseListCarriesOnlyTheHelpText)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::ExpectMouseList(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, MouseList(), rows);
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(HydpressTest);

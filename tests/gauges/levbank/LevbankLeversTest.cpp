@@ -29,7 +29,7 @@ int32_t ExpectedPosition(int32_t height, int32_t y)
 
 class Levers : public LevbankTest {
 protected:
-    void SetUp() override { callbacks = DragCallbacks(mouse_list()); }
+    void SetUp() override { callbacks = DragCallbacks(MouseList()); }
 
     // Drags with `callback` at height y; returns the value it sent, checking it sent one event, of
     // `key`, and returned 0.

@@ -6,17 +6,17 @@
 const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
-        .file_name = "levbank.gau",
+        .fileName = "levbank.gau",
         .imports = {},
         .bindings = {},
-        .shared_start_stop = false,
-        .gauge_name = "levbank",
-        .size_mm = 100,
-        .background = {.bitmap = 4096, .draw_flags = 0x1, .followers = 12, .failures = {}},
+        .sharedStartStop = false,
+        .gaugeName = "levbank",
+        .sizeMm = 100,
+        .background = {.bitmap = 4096, .drawFlags = 0x1, .followers = 12, .failures = {}},
         .bitmaps = {{4096, 600, 251}, {8192, 28, 55}, {12288, 28, 55}, {16384, 28, 55}},
-        .version_ms = 0x00010000,
-        .version_ls = 0,
-        .version_strings = {{"FileVersion", "1.0.0.0"}, {"ProductName", "levbank"}, {"ProductVersion", "1.0.0.0"}},
+        .versionMs = 0x00010000,
+        .versionLs = 0,
+        .versionStrings = {{"FileVersion", "1.0.0.0"}, {"ProductName", "levbank"}, {"ProductVersion", "1.0.0.0"}},
     };
     return facts;
 }
@@ -84,7 +84,7 @@ TEST_P(LevbankTest, MouseListHoldsThreeGroupsOfFourDragAreas)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::ExpectMouseList(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, MouseList(), rows);
 }
 
 // Boxes are relative to their group: in list order, the areas lie over the levers' knob columns
@@ -93,7 +93,7 @@ TEST_P(LevbankTest, DragAreasLieOverTheirLevers)
 {
     std::vector<gauge::Box> areas;
     gauge::Box group{};
-    for (const gauge::MouseArea* area = mouse_list(); area->Type != gauge::kEndOfList; ++area) {
+    for (const gauge::MouseArea* area = MouseList(); area->Type != gauge::kEndOfList; ++area) {
         if (area->Type == gauge::kOpenGroup)
             group = area->Area;
         if (area->Type == gauge::kActiveArea)

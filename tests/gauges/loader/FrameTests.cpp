@@ -28,7 +28,7 @@ TEST_P(GaugeFrame, ExportsOnlyLinkageAndImportTableUnderItsFileName)
         EXPECT_TRUE(module.ContainsAddress(address)) << name;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"ImportTable", "Linkage"}));
-    EXPECT_EQ(module.ExportName(), facts.file_name);
+    EXPECT_EQ(module.ExportName(), facts.fileName);
 }
 
 TEST_P(GaugeFrame, ImportsOnlyWhatItNames)
@@ -63,7 +63,7 @@ TEST_P(GaugeFrame, StartupAndShutdownAreEmptyRoutines)
 {
     ASSERT_TRUE(module.Contains(reinterpret_cast<void*>(Linkage().Startup)));
     ASSERT_TRUE(module.Contains(reinterpret_cast<void*>(Linkage().Shutdown)));
-    EXPECT_EQ(Linkage().Startup == Linkage().Shutdown, facts.shared_start_stop);
+    EXPECT_EQ(Linkage().Startup == Linkage().Shutdown, facts.sharedStartStop);
     InModule([&] { Linkage().Startup(); });
     InModule([&] { Linkage().Shutdown(); });
     EXPECT_TRUE(host.calls.empty());
@@ -94,7 +94,7 @@ TEST_P(GaugeFrame, GaugeHeaderNamesTheBackgroundAndTheSevenRoutines)
     const GaugeHeader& record = Header();
     EXPECT_EQ(record.FormatVersion, 610u);
     ASSERT_TRUE(module.Contains(record.Name));
-    EXPECT_EQ(record.Name, facts.gauge_name);
+    EXPECT_EQ(record.Name, facts.gaugeName);
     ASSERT_TRUE(module.Contains(record.Elements));
     EXPECT_TRUE(module.Contains(record.Elements[0]));
     EXPECT_EQ(record.Elements[1], nullptr);
@@ -104,7 +104,7 @@ TEST_P(GaugeFrame, GaugeHeaderNamesTheBackgroundAndTheSevenRoutines)
                               reinterpret_cast<void*>(record.Kill)};
     for (const void* routine : routines)
         EXPECT_TRUE(module.Contains(routine));
-    EXPECT_EQ(record.SizeMm, facts.size_mm);
+    EXPECT_EQ(record.SizeMm, facts.sizeMm);
     ExpectZeroExcept(record, {FIELD(GaugeHeader, FormatVersion), FIELD(GaugeHeader, Name), FIELD(GaugeHeader, Elements),
                               FIELD(GaugeHeader, Query), FIELD(GaugeHeader, Install), FIELD(GaugeHeader, Initialize),
                               FIELD(GaugeHeader, Update), FIELD(GaugeHeader, Generate), FIELD(GaugeHeader, Draw),
@@ -119,7 +119,7 @@ TEST_P(GaugeFrame, BackgroundIsItsBitmapWithItsFollowersDrawnOverIt)
     EXPECT_EQ(record.Header.Kind, gauge::kStaticImage);
     EXPECT_EQ(record.Header.ResourceId, expected.bitmap);
     EXPECT_EQ(record.Header.Gauge, &Header());
-    EXPECT_EQ(record.Header.DrawFlags, expected.draw_flags);
+    EXPECT_EQ(record.Header.DrawFlags, expected.drawFlags);
     ASSERT_TRUE(module.Contains(record.Header.NextList));
     for (size_t i = 0; i < expected.followers; ++i)
         EXPECT_TRUE(module.Contains(record.Header.NextList[i])) << "follower " << i;
@@ -179,15 +179,15 @@ TEST_P(GaugeFrame, EachRoutineCallsItsHostOperationsInOrder)
 
 // Host operations that tell which table the module called through.
 void __attribute__((stdcall, force_align_arg_pointer))
-movedInstallMouseAreas(gauge::MouseArea*, gauge::GaugeHeader*, gauge::ImageSize*)
+MovedInstallMouseAreas(gauge::MouseArea*, gauge::GaugeHeader*, gauge::ImageSize*)
 {
     RecordingHost::Active().calls.push_back({"moved install_mouse_areas", {}});
 }
-void __attribute__((stdcall, force_align_arg_pointer)) movedMouseListOp(gauge::MouseArea*, gauge::GaugeHeader*)
+void __attribute__((stdcall, force_align_arg_pointer)) MovedMouseListOp(gauge::MouseArea*, gauge::GaugeHeader*)
 {
     RecordingHost::Active().calls.push_back({"moved mouse list operation", {}});
 }
-void __attribute__((stdcall, force_align_arg_pointer)) movedElementOp(gauge::ElementHeader*)
+void __attribute__((stdcall, force_align_arg_pointer)) MovedElementOp(gauge::ElementHeader*)
 {
     RecordingHost::Active().calls.push_back({"moved element operation", {}});
 }
@@ -196,10 +196,10 @@ void __attribute__((stdcall, force_align_arg_pointer)) movedElementOp(gauge::Ele
 TEST_P(GaugeFrame, EveryHostCallReadsTheTableAddressAfresh)
 {
     gauge::HostServices moved = *host.Services();
-    moved.install_mouse_areas = movedInstallMouseAreas;
-    moved.register_mouse_areas = movedMouseListOp;
-    moved.unregister_mouse_areas = movedMouseListOp;
-    moved.kill_elements = movedElementOp;
+    moved.install_mouse_areas = MovedInstallMouseAreas;
+    moved.register_mouse_areas = MovedMouseListOp;
+    moved.unregister_mouse_areas = MovedMouseListOp;
+    moved.kill_elements = MovedElementOp;
     Connect();
     host.afterInstallElements = [&] { Imports().Services = &moved; };
     InModule([&] { Header().Install(7); });
@@ -241,7 +241,7 @@ TEST_P(GaugeFrame, BitmapsHaveTheirSizesAnd256ColourPalettes)
         const Dib dib = Bitmap(expected.id);
         EXPECT_EQ(dib.width, expected.width);
         EXPECT_EQ(dib.height, expected.height);
-        EXPECT_EQ(dib.bits_per_pixel, 8);
+        EXPECT_EQ(dib.bitsPerPixel, 8);
         EXPECT_EQ(dib.compression, 0u);
         EXPECT_EQ(dib.palette.size(), 256u);
     }
@@ -253,13 +253,13 @@ TEST_P(GaugeFrame, VersionBlockNamesItsStringsAndVersion)
     ASSERT_NE(resource, nullptr);
     const VersionInfo info = ReadVersion(resource->data, resource->size);
     EXPECT_EQ(info.signature, 0xFEEF04BDu);
-    EXPECT_EQ(info.file_version_ms, facts.version_ms);
-    EXPECT_EQ(info.file_version_ls, facts.version_ls);
-    EXPECT_EQ(info.product_version_ms, facts.version_ms);
-    EXPECT_EQ(info.product_version_ls, facts.version_ls);
-    EXPECT_EQ(info.file_os, 0x40004u);  // Windows NT, 32-bit
-    EXPECT_EQ(info.file_type, 2u);      // a DLL
-    const std::map<std::string, std::map<std::string, std::string>> strings = {{"040904B0", facts.version_strings}};
+    EXPECT_EQ(info.fileVersionMs, facts.versionMs);
+    EXPECT_EQ(info.fileVersionLs, facts.versionLs);
+    EXPECT_EQ(info.productVersionMs, facts.versionMs);
+    EXPECT_EQ(info.productVersionLs, facts.versionLs);
+    EXPECT_EQ(info.fileOs, 0x40004u);  // Windows NT, 32-bit
+    EXPECT_EQ(info.fileType, 2u);      // a DLL
+    const std::map<std::string, std::map<std::string, std::string>> strings = {{"040904B0", facts.versionStrings}};
     EXPECT_EQ(info.strings, strings);
     EXPECT_EQ(info.translations, (std::vector<uint32_t>{0x04B00409}));
 }

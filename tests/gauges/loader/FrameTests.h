@@ -23,22 +23,22 @@ struct BitmapFacts {
 
 struct BackgroundFacts {
     int32_t bitmap;
-    uint32_t draw_flags;
+    uint32_t drawFlags;
     size_t followers;                                     // elements in its NextList
     std::vector<std::pair<uint32_t, uint32_t>> failures;  // (failure, action), end entry left out; none: no list
 };
 
 struct ModuleFacts {
-    std::string file_name;             // the DLL name in the export table
+    std::string fileName;              // the DLL name in the export table
     std::vector<std::string> imports;  // "dll!function", in import order; none: no import directory
     std::span<const gauge_host::ImportBinding> bindings;
-    bool shared_start_stop;  // Startup and Shutdown are one routine
-    std::string gauge_name;
-    uint32_t size_mm;
+    bool sharedStartStop;  // Startup and Shutdown are one routine
+    std::string gaugeName;
+    uint32_t sizeMm;
     BackgroundFacts background;
-    std::vector<BitmapFacts> bitmaps;                    // in id order
-    uint32_t version_ms, version_ls;                     // the version block's fixed file and product version
-    std::map<std::string, std::string> version_strings;  // its one string table, 040904B0
+    std::vector<BitmapFacts> bitmaps;                   // in id order
+    uint32_t versionMs, versionLs;                      // the version block's fixed file and product version
+    std::map<std::string, std::string> versionStrings;  // its one string table, 040904B0
 };
 
 // Defined by each test program that links gauge_frame_tests.

@@ -17,7 +17,7 @@ std::string PlacementName(const testing::TestParamInfo<Placement>& info)
     return info.param == Placement::Preferred ? "AtPreferredBase" : "Relocated";
 }
 
-gauge::MouseArea* GaugeModuleTest::mouse_list()
+gauge::MouseArea* GaugeModuleTest::MouseList()
 {
     Connect();
     InModule([&] { Header().Install(0); });
@@ -52,8 +52,8 @@ void ExpectMouseList(const PeImage& module, const gauge::MouseArea* list, std::s
         EXPECT_EQ(area.Area.Height, row.box.Height);
         EXPECT_EQ(area.Cursor, row.cursor);
         EXPECT_EQ(area.HelpId, row.help);
-        EXPECT_EQ(area.EventMask, row.event_mask);
-        EXPECT_EQ(area.KeyEvent, row.key_event);
+        EXPECT_EQ(area.EventMask, row.eventMask);
+        EXPECT_EQ(area.KeyEvent, row.keyEvent);
         if (row.callback)
             EXPECT_TRUE(module.Contains(reinterpret_cast<void*>(area.Callback)));
         else

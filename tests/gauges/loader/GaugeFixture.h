@@ -69,7 +69,7 @@ protected:
 
     // The mouse list, as the host learns it: from Install's call of install_mouse_areas. Leaves the
     // host connected and its record of calls empty.
-    gauge::MouseArea* mouse_list();
+    gauge::MouseArea* MouseList();
 
     // Bitmap resource `id`, decoded; fails the test when the module does not carry it.
     Dib Bitmap(uint32_t id);
@@ -99,8 +99,8 @@ struct MouseRow {
     gauge::Box box;
     int32_t cursor;
     uint32_t help;
-    uint32_t event_mask;
-    uint32_t key_event;
+    uint32_t eventMask;
+    uint32_t keyEvent;
     bool callback;  // a mouse callback inside the module, else null
 };
 

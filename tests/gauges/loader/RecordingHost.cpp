@@ -87,7 +87,7 @@ uint32_t HOST_CALL send_key_event(uint32_t key_event, int32_t value)
 {
     RecordingHost& host = RecordingHost::Active();
     host.calls.push_back({"send_key_event", {AsWord(key_event), AsWord(value)}});
-    return host.key_event_result;
+    return host.keyEventResult;
 }
 
 // Every other entry of the table: a module that calls one stops the test, naming the entry.

@@ -33,7 +33,7 @@ public:
     // install_elements points the background's Image here, as the host does with a loaded bitmap.
     gauge::HostImage image{0, {600, 251}};
     // What send_key_event returns.
-    uint32_t key_event_result = 0;
+    uint32_t keyEventResult = 0;
     // Run by install_elements after it has set Image, before it returns to the module.
     std::function<void()> afterInstallElements;
 

@@ -6,19 +6,19 @@
 const gauge_test::ModuleFacts& gauge_test::TheModuleFacts()
 {
     static const ModuleFacts facts{
-        .file_name = "tempdial.dll",
+        .fileName = "tempdial.dll",
         .imports = {"msvcrt.dll!sprintf"},
         .bindings = MsvcrtImports(),
-        .shared_start_stop = true,
-        .gauge_name = "Outside Air Temp Gauge",
-        .size_mm = 152,
-        .background = {.bitmap = 100, .draw_flags = 0x11, .followers = 1, .failures = {}},
+        .sharedStartStop = true,
+        .gaugeName = "Outside Air Temp Gauge",
+        .sizeMm = 152,
+        .background = {.bitmap = 100, .drawFlags = 0x11, .followers = 1, .failures = {}},
         .bitmaps = {{100, 128, 59}},
-        .version_ms = 0x00010000,
-        .version_ls = 0,
-        .version_strings = {{"FileDescription", "Flight Simulator 98 Gauge"},
-                            {"FileVersion", "1.0.0"},
-                            {"ProductVersion", "1.0.0"}},
+        .versionMs = 0x00010000,
+        .versionLs = 0,
+        .versionStrings = {{"FileDescription", "Flight Simulator 98 Gauge"},
+                           {"FileVersion", "1.0.0"},
+                           {"ProductVersion", "1.0.0"}},
     };
     return facts;
 }
@@ -77,7 +77,7 @@ TEST_P(TempdialTest, MouseListCarriesOnlyTheHelpText)
         {gauge::kCloseGroup, {0, 0, 0, 0}, -1, 0, 0, 0, false},
         {gauge::kEndOfList, {0, 0, 0, 0}, -1, 0, 0, 0, false},
     };
-    gauge_test::ExpectMouseList(module, mouse_list(), rows);
+    gauge_test::ExpectMouseList(module, MouseList(), rows);
 }
 
 GAUGE_TEST_BOTH_PLACEMENTS(TempdialTest);
