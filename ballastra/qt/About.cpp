@@ -14,33 +14,33 @@
 
 TForm3* Form3 = nullptr;
 
-namespace design = core::design::about;
+namespace about = core::design::about;
 
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, FixedDialogFrame())
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString::fromUtf8(core::kAboutCaption));
-    setFixedSize(design::kClientSize.width, design::kClientSize.height);
+    setFixedSize(about::kClientSize.width, about::kClientSize.height);
     UseDesignedFont(this);
 
     Image1 = new controls::TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(ToQRect(design::kImage1));
+    Image1->setGeometry(ToQRect(about::kImage1));
     Image1->SetPicture(Drawn(core::design::Picture::Logo));
 
-    Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), design::kLabel1);
-    QFont title(QString::fromUtf8(design::kTitleFont.family));
+    Label1 = NewLabel(this, "Label1", QString::fromUtf8(core::kProgramName), about::kLabel1);
+    QFont title(QString::fromUtf8(about::kTitleFont.family));
     title.setStyleHint(QFont::SansSerif);
-    title.setPixelSize(design::kTitleFont.pixelSize);
-    title.setBold(design::kTitleFont.bold);
+    title.setPixelSize(about::kTitleFont.pixelSize);
+    title.setBold(about::kTitleFont.bold);
     Label1->setFont(title);
-    Label2 = NewLabel(this, "Label2", QString::fromUtf8(core::kVersionLine), design::kLabel2);
-    Label3 = NewLabel(this, "Label3", QString::fromUtf8(core::kAircraftLine), design::kLabel3);
-    Label4 = NewLabel(this, "Label4", QString::fromUtf8(core::kSimulatorLine), design::kLabel4);
-    Label5 = NewLabel(this, "Label5", QString::fromUtf8(core::kLegalNotice), design::kLabel5);
-    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kCreditLine), design::kLabel7);
-    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kHomePageAddress), design::kLabel6);
+    Label2 = NewLabel(this, "Label2", QString::fromUtf8(core::kVersionLine), about::kLabel2);
+    Label3 = NewLabel(this, "Label3", QString::fromUtf8(core::kAircraftLine), about::kLabel3);
+    Label4 = NewLabel(this, "Label4", QString::fromUtf8(core::kSimulatorLine), about::kLabel4);
+    Label5 = NewLabel(this, "Label5", QString::fromUtf8(core::kLegalNotice), about::kLabel5);
+    Label7 = NewLabel(this, "Label7", QString::fromUtf8(core::kCreditLine), about::kLabel7);
+    Label6 = NewLabel(this, "Label6", QString::fromUtf8(core::kHomePageAddress), about::kLabel6);
     QFont link = Label6->font();
     link.setUnderline(true);
     Label6->setFont(link);
@@ -53,11 +53,11 @@ TForm3::TForm3(QWidget* parent)
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(ToQRect(design::kBevel1));
+    Bevel1->setGeometry(ToQRect(about::kBevel1));
 
-    Button1 = new QPushButton(QString::fromUtf8(design::kButton1.text), this);
+    Button1 = new QPushButton(QString::fromUtf8(about::kButton1.text), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(ToQRect(design::kButton1.rect));
+    Button1->setGeometry(ToQRect(about::kButton1.rect));
     Button1->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, controls::Guarded([this] { Button1Click(); }));

@@ -38,7 +38,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-namespace design = core::design::mainform;
+namespace mainform = core::design::mainform;
 
 struct LoadPanel {
     QGroupBox* box;
@@ -57,7 +57,7 @@ Widget* Named(Widget* widget, const char* name, char index)
     return widget;
 }
 
-LoadPanel BuildLoadPanel(QWidget* parent, const design::LoadPanelDesign& design)
+LoadPanel BuildLoadPanel(QWidget* parent, const mainform::LoadPanelDesign& design)
 {
     LoadPanel panel;
     panel.box = Named(new QGroupBox(QString::fromUtf8(design.caption), parent), "GroupBox", design.index);
@@ -78,14 +78,14 @@ LoadPanel BuildLoadPanel(QWidget* parent, const design::LoadPanelDesign& design)
     panel.image->raise();
 
     panel.label = Named(new QLabel(QString::fromUtf8(design.label), panel.box), "Label", design.index);
-    panel.label->setGeometry(ToQRect(design::kPanelLabel));
+    panel.label->setGeometry(ToQRect(mainform::kPanelLabel));
 
     panel.spinEdit = Named(new controls::TSpinEdit(panel.box), "SpinEdit", design.index);
-    panel.spinEdit->setGeometry(ToQRect(design::kPanelSpinEdit));
+    panel.spinEdit->setGeometry(ToQRect(mainform::kPanelSpinEdit));
     panel.spinEdit->setMaxLength(design.maxLength);
 
     panel.comboBox = Named(new controls::TComboBox(panel.box), "ComboBox", design.index);
-    panel.comboBox->setGeometry(ToQRect(design::kPanelComboBox));
+    panel.comboBox->setGeometry(ToQRect(mainform::kPanelComboBox));
     for (const char* preset : core::kPresetNames)
         panel.comboBox->addItem(QString::fromUtf8(preset));
     panel.comboBox->setCurrentIndex(-1);  // no entry chosen yet
@@ -112,7 +112,7 @@ TForm1::TForm1(QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseDesignedFont(this);
     // The panels are laid out for the designed client area.
-    setFixedSize(design::kClientSize.width, design::kClientSize.height);
+    setFixedSize(mainform::kClientSize.width, mainform::kClientSize.height);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -137,7 +137,7 @@ void TForm1::BuildTopStrip()
     Panel1 = new QFrame(centralWidget());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(design::kPanel1Height);
+    Panel1->setFixedHeight(mainform::kPanel1Height);
 
     Image3 = new controls::TImage(Panel1);
     Image3->setObjectName(QStringLiteral("Image3"));
@@ -148,9 +148,9 @@ void TForm1::BuildTopStrip()
     strip->addWidget(Image3);
 
     // The reload signal from the weight settings dialog; never shown.
-    Edit2 = new QLineEdit(QString::fromUtf8(design::kEdit2Text), Panel1);
+    Edit2 = new QLineEdit(QString::fromUtf8(mainform::kEdit2Text), Panel1);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(ToQRect(design::kEdit2));
+    Edit2->setGeometry(ToQRect(mainform::kEdit2));
     Edit2->setVisible(false);
 }
 
@@ -159,12 +159,12 @@ void TForm1::BuildLoadPanels()
     Panel3 = new QFrame(centralWidget());
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3->setLineWidth(design::kPanel3BevelWidth);
+    Panel3->setLineWidth(mainform::kPanel3BevelWidth);
     // Both group boxes fill the middle; one is visible at a time.
     auto* stack = new QGridLayout(Panel3);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    const LoadPanel passengers = BuildLoadPanel(Panel3, design::kPassengerPanel);
+    const LoadPanel passengers = BuildLoadPanel(Panel3, mainform::kPassengerPanel);
     GroupBox1 = passengers.box;
     Gauge1 = passengers.gauge;
     Image1 = passengers.image;
@@ -173,7 +173,7 @@ void TForm1::BuildLoadPanels()
     ComboBox1 = passengers.comboBox;
     ScrollBar1 = passengers.scrollBar;
 
-    const LoadPanel fuel = BuildLoadPanel(Panel3, design::kFuelPanel);
+    const LoadPanel fuel = BuildLoadPanel(Panel3, mainform::kFuelPanel);
     GroupBox2 = fuel.box;
     Gauge2 = fuel.gauge;
     Image2 = fuel.image;
@@ -192,31 +192,31 @@ void TForm1::BuildBottomPanel()
     Panel2 = new QFrame(centralWidget());
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setFixedHeight(design::kPanel2Height);
+    Panel2->setFixedHeight(mainform::kPanel2Height);
 
-    RadioButton1 = new QRadioButton(QString::fromUtf8(design::kRadioButton1.text), Panel2);
+    RadioButton1 = new QRadioButton(QString::fromUtf8(mainform::kRadioButton1.text), Panel2);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QString::fromUtf8(design::kRadioButton2.text), Panel2);
+    RadioButton2 = new QRadioButton(QString::fromUtf8(mainform::kRadioButton2.text), Panel2);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     // A style whose radio indicator takes more room than the designed width allows moves the bevel and the
     // weight columns right by what is missing, so that no caption is cut off.
     const int missing =
-        design::RadioCaptionShortfall(std::max(RadioButton1->sizeHint().width(), RadioButton2->sizeHint().width()));
-    RadioButton1->setGeometry(ToQRect(core::design::Widened(design::kRadioButton1.rect, missing)));
-    RadioButton2->setGeometry(ToQRect(core::design::Widened(design::kRadioButton2.rect, missing)));
+        mainform::RadioCaptionShortfall(std::max(RadioButton1->sizeHint().width(), RadioButton2->sizeHint().width()));
+    RadioButton1->setGeometry(ToQRect(core::design::Widened(mainform::kRadioButton1.rect, missing)));
+    RadioButton2->setGeometry(ToQRect(core::design::Widened(mainform::kRadioButton2.rect, missing)));
 
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel1->setGeometry(ToQRect(core::design::MovedRight(design::kBevel1, missing)));
+    Bevel1->setGeometry(ToQRect(core::design::MovedRight(mainform::kBevel1, missing)));
 
-    Label3 = NewLabel(Panel2, "Label3", QString::fromUtf8(design::kLabel3.text),
-                      core::design::MovedRight(design::kLabel3.rect, missing));
-    Label4 = NewLabel(Panel2, "Label4", QString::fromUtf8(design::kLabel4.text),
-                      core::design::MovedRight(design::kLabel4.rect, missing));
-    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), design::WeightDisplay(design::kLabel5, missing));
-    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), design::WeightDisplay(design::kLabel6, missing));
+    Label3 = NewLabel(Panel2, "Label3", QString::fromUtf8(mainform::kLabel3.text),
+                      core::design::MovedRight(mainform::kLabel3.rect, missing));
+    Label4 = NewLabel(Panel2, "Label4", QString::fromUtf8(mainform::kLabel4.text),
+                      core::design::MovedRight(mainform::kLabel4.rect, missing));
+    Label5 = NewLabel<controls::TLabel>(Panel2, "Label5", QString(), mainform::WeightDisplay(mainform::kLabel5, missing));
+    Label6 = NewLabel<controls::TLabel>(Panel2, "Label6", QString(), mainform::WeightDisplay(mainform::kLabel6, missing));
     for (QLabel* display : {Label5, Label6}) {
         QFont bold = display->font();
         bold.setBold(true);
@@ -226,23 +226,23 @@ void TForm1::BuildBottomPanel()
         display->setPalette(red);
     }
 
-    Button1 = new QPushButton(QString::fromUtf8(design::kButton1.text), Panel2);
+    Button1 = new QPushButton(QString::fromUtf8(mainform::kButton1.text), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(ToQRect(design::kButton1.rect));
+    Button1->setGeometry(ToQRect(mainform::kButton1.rect));
 }
 
 void TForm1::BuildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     // Every item of the designed menus, then each designed name bound to its action.
-    std::map<const design::MenuItem*, QAction*> actions;
-    std::map<const design::Menu*, QMenu*> menus;
-    for (const design::Menu* designed : design::kMainMenu1) {
+    std::map<const mainform::MenuItem*, QAction*> actions;
+    std::map<const mainform::Menu*, QMenu*> menus;
+    for (const mainform::Menu* designed : mainform::kMainMenu1) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(designed->caption));
         menu->setObjectName(QString::fromLatin1(designed->name));
         menus[designed] = menu;
-        for (const design::MenuItem* item : designed->items) {
-            QAction* action = item->caption == std::string_view(design::kSeparator)
+        for (const mainform::MenuItem* item : designed->items) {
+            QAction* action = item->caption == std::string_view(mainform::kSeparator)
                                   ? menu->addSeparator()
                                   : menu->addAction(QString::fromUtf8(item->caption));
             action->setObjectName(QString::fromLatin1(item->name));
@@ -251,22 +251,22 @@ void TForm1::BuildMenus()
         }
     }
 
-    File1 = menus[&design::kFile1];
-    Reload1 = actions[&design::kReload1];
-    Save1 = actions[&design::kSave1];
-    N1 = actions[&design::kN1];
-    ExitBeenden1 = actions[&design::kExitBeenden1];
-    Edit1 = menus[&design::kEdit1];
-    WeightSettings1 = actions[&design::kWeightSettings1];
-    View1 = menus[&design::kView1];
-    LoadCargo1 = actions[&design::kLoadCargo1];
-    LoadFuel1 = actions[&design::kLoadFuel1];
-    Help1 = menus[&design::kHelp1];
-    Loftwickhelp1 = actions[&design::kLoftwickhelp1];
-    N2 = actions[&design::kN2];
-    QuillmarkHomePage1 = actions[&design::kQuillmarkHomePage1];
-    N3 = actions[&design::kN3];
-    About1 = actions[&design::kAbout1];
+    File1 = menus[&mainform::kFile1];
+    Reload1 = actions[&mainform::kReload1];
+    Save1 = actions[&mainform::kSave1];
+    N1 = actions[&mainform::kN1];
+    ExitBeenden1 = actions[&mainform::kExitBeenden1];
+    Edit1 = menus[&mainform::kEdit1];
+    WeightSettings1 = actions[&mainform::kWeightSettings1];
+    View1 = menus[&mainform::kView1];
+    LoadCargo1 = actions[&mainform::kLoadCargo1];
+    LoadFuel1 = actions[&mainform::kLoadFuel1];
+    Help1 = menus[&mainform::kHelp1];
+    Loftwickhelp1 = actions[&mainform::kLoftwickhelp1];
+    N2 = actions[&mainform::kN2];
+    QuillmarkHomePage1 = actions[&mainform::kQuillmarkHomePage1];
+    N3 = actions[&mainform::kN3];
+    About1 = actions[&mainform::kAbout1];
 }
 
 void TForm1::ConnectReactions()

@@ -17,7 +17,7 @@ TForm5* Form5 = nullptr;
 
 namespace {
 
-namespace design = core::design::weights;
+namespace weights = core::design::weights;
 
 // One row of the dialog: its caption, its field and the field's kilogram display, which reads "lbs" as designed.
 struct Row {
@@ -26,7 +26,7 @@ struct Row {
     controls::TLabel* display;
 };
 
-Row MakeRow(QWidget* parent, const design::FieldRow& row, const char* captionName, const char* fieldName,
+Row MakeRow(QWidget* parent, const weights::FieldRow& row, const char* captionName, const char* fieldName,
             const char* displayName)
 {
     Row made;
@@ -64,31 +64,31 @@ TForm5::TForm5(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString::fromUtf8(core::kWeightSettingsCaption));
-    setFixedSize(design::kClientSize.width, design::kClientSize.height);
+    setFixedSize(weights::kClientSize.width, weights::kClientSize.height);
     UseDesignedFont(this);
 
-    Bevel3 = MakeLine(this, "Bevel3", design::kBevel3);
-    const Row empty = MakeRow(this, design::kEmptyWeightRow, "Label1", "SpinEdit1", "Label6");
+    Bevel3 = MakeLine(this, "Bevel3", weights::kBevel3);
+    const Row empty = MakeRow(this, weights::kEmptyWeightRow, "Label1", "SpinEdit1", "Label6");
     Label1 = empty.caption;
     SpinEdit1 = empty.field;
     Label6 = empty.display;
-    const Row takeOff = MakeRow(this, design::kTakeOffWeightRow, "Label2", "SpinEdit2", "Label7");
+    const Row takeOff = MakeRow(this, weights::kTakeOffWeightRow, "Label2", "SpinEdit2", "Label7");
     Label2 = takeOff.caption;
     SpinEdit2 = takeOff.field;
     Label7 = takeOff.display;
-    Bevel2 = MakeLine(this, "Bevel2", design::kBevel2);
-    const Row seats = MakeRow(this, design::kSeatsRow, "Label3", "SpinEdit4", "Label9");
+    Bevel2 = MakeLine(this, "Bevel2", weights::kBevel2);
+    const Row seats = MakeRow(this, weights::kSeatsRow, "Label3", "SpinEdit4", "Label9");
     Label3 = seats.caption;
     SpinEdit4 = seats.field;
     Label9 = seats.display;
-    const Row fuel = MakeRow(this, design::kFuelRow, "Label4", "SpinEdit5", "Label10");
+    const Row fuel = MakeRow(this, weights::kFuelRow, "Label4", "SpinEdit5", "Label10");
     Label4 = fuel.caption;
     SpinEdit5 = fuel.field;
     Label10 = fuel.display;
-    Bevel1 = MakeLine(this, "Bevel1", design::kBevel1);
-    Button3 = MakeButton(this, "Button3", design::kButton3);
-    Button2 = MakeButton(this, "Button2", design::kButton2);
-    Button1 = MakeButton(this, "Button1", design::kButton1);
+    Bevel1 = MakeLine(this, "Bevel1", weights::kBevel1);
+    Button3 = MakeButton(this, "Button3", weights::kButton3);
+    Button2 = MakeButton(this, "Button2", weights::kButton2);
+    Button1 = MakeButton(this, "Button1", weights::kButton1);
     Button1->setDefault(true);  // Enter, also in a field, is OK
 
     using controls::Guarded;
