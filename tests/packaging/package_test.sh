@@ -117,7 +117,8 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   chmod 755 "$scratch"
   as_user="setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp"
 fi
-$as_user lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 \
+# From the scratch folder: the test's own may lie in a folder only root may enter.
+(cd "$scratch" && $as_user lintian --fail-on error --tag-display-limit 0 "$deb") >"$scratch/lintian.log" 2>&1 \
   || { cat "$scratch/lintian.log"; fail "lintian found errors"; }
 cat "$scratch/lintian.log"
 echo "package $(basename "$deb") ($(du -k "$deb" | cut -f1) KB): all passed"
