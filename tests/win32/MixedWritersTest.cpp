@@ -34,7 +34,7 @@ TEST(MixedWriters, LinuxAndWindowsProgramsTakeTurns)
 
     const pid_t wine = ::fork();
     if (wine == 0) {
-        std::string arguments[] = {BALLASTRA_WINE, BALLASTRA_WINE_ENVIRONMENT, "run", BALLASTRA_COUNTED_SAVES,
+        std::string arguments[] = {BALLASTRA_WINE, BALLASTRA_WINE_ENVIRONMENT, "run", BALLASTRA_WINDOWS_PROGRAM,
                                    WindowsPath(folder.Path()), windowsSaves};
         char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(),
                         arguments[4].data(), arguments[5].data(), nullptr};

@@ -79,7 +79,7 @@ TEST(UnprivilegedWine, WritesThePlatformRefuses)
     }
 
     const std::string program = scratch.Path() + "/WriteEntries.exe";
-    std::filesystem::copy_file(BALLASTRA_WRITE_ENTRIES, program);
+    std::filesystem::copy_file(BALLASTRA_WINDOWS_PROGRAM, program);
     ASSERT_EQ(::chmod(scratch.Path().c_str(), 0700), 0);
     std::string command =
         std::string("'") + BALLASTRA_WINE + "' '" + BALLASTRA_WINE_ENVIRONMENT + "' run '" + program + "'";

@@ -58,16 +58,28 @@ foreach(index RANGE ${last})
   set_property(TEST win32.profile_oracle.${index} PROPERTY COST ${BALLASTRA_WINE_LONG_TEST_COST})
 endforeach()
 
+# ballastra_wine_linux_test(<name> PROGRAM <Windows program> SOURCES <source>...): the test win32.<name>, a
+# Linux test program that runs the Windows program (BALLASTRA_WINDOWS_PROGRAM) in the console environment
+# through scripts/wine.sh (BALLASTRA_WINE, BALLASTRA_WINE_ENVIRONMENT).
+function(ballastra_wine_linux_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM" "SOURCES")
+  add_executable(win32_${name}_tests ${arg_SOURCES})
+  target_compile_definitions(win32_${name}_tests PRIVATE
+    "BALLASTRA_WINE=\"${BALLASTRA_WINE}\"" "BALLASTRA_WINE_ENVIRONMENT=\"${BALLASTRA_WINE_ROOT}/console\""
+    "BALLASTRA_WINDOWS_PROGRAM=\"${arg_PROGRAM}\"")
+  target_link_libraries(win32_${name}_tests PRIVATE ballastra_test_files GTest::gtest_main)
+  add_dependencies(win32_${name}_tests ballastra_win32)
+  add_test(NAME win32.${name} COMMAND win32_${name}_tests)
+  set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED wine_session)
+endfunction()
+
 # Refusals that the platform decides, with the scenes set up by a Linux test that may hand files to another
 # user (as root).
-add_executable(win32_unprivileged_tests "${CMAKE_CURRENT_LIST_DIR}/UnprivilegedWineTest.cpp")
-target_compile_definitions(win32_unprivileged_tests PRIVATE
-  "BALLASTRA_WINE=\"${BALLASTRA_WINE}\"" "BALLASTRA_WINE_ENVIRONMENT=\"${BALLASTRA_WINE_ROOT}/console\""
-  "BALLASTRA_WRITE_ENTRIES=\"${win32_tests}/ballastra_write_entries.exe\"")
-target_link_libraries(win32_unprivileged_tests PRIVATE ballastra_test_files GTest::gtest_main)
-add_dependencies(win32_unprivileged_tests ballastra_win32)
-add_test(NAME win32.unprivileged COMMAND win32_unprivileged_tests)
-set_tests_properties(win32.unprivileged PROPERTIES FIXTURES_REQUIRED wine_session)
+ballastra_wine_linux_test(unprivileged PROGRAM "${win32_tests}/ballastra_write_entries.exe"
+  SOURCES "${CMAKE_CURRENT_LIST_DIR}/UnprivilegedWineTest.cpp")
 
-# The Linux and the Windows program saving in one folder at once.
-include("${CMAKE_CURRENT_LIST_DIR}/MixedWriters.cmake")
+# The Linux program's saves and the Windows program's, under Wine, in one folder at the same time: a Linux
+# test that runs the Windows program CountedSaves beside its own saves.
+ballastra_wine_linux_test(mixed_writers PROGRAM "${win32_tests}/ballastra_counted_saves.exe"
+  SOURCES "${CMAKE_CURRENT_LIST_DIR}/MixedWritersTest.cpp" "${CMAKE_CURRENT_LIST_DIR}/CountedSave.h"
+          "${CMAKE_CURRENT_LIST_DIR}/CountedSave.cpp")
