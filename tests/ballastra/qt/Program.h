@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -28,6 +30,22 @@ QStringList Sorted(QStringList buttons);
 // "&No", "Cancel", "OK"), or by closing it with Escape when the text is empty; returns what the box showed once
 // answered.
 std::shared_ptr<BoxSeen> AnswerNextBox(const QString& button);
+
+// The rows of a test's data, one per case of a shared table and named after it; CaseOfRow gives the test
+// its row's case.
+template <typename Case, std::size_t N>
+void RowPerCase(const Case (&table)[N])
+{
+    QTest::addColumn<int>("row");
+    for (const Case& c : table)
+        QTest::newRow(c.name) << int(&c - table);
+}
+template <typename Case, std::size_t N>
+const Case& CaseOfRow(const Case (&table)[N])
+{
+    QFETCH(int, row);
+    return table[row];
+}
 
 // The files of a scratch aircraft folder, by name.
 using Files = std::map<QString, QByteArray>;
