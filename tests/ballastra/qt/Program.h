@@ -47,6 +47,24 @@ const Case& CaseOfRow(const Case (&table)[N])
     return table[row];
 }
 
+// Names a case of a test's loop in the output when the test fails within the case.
+class CaseTrace {
+public:
+    explicit CaseTrace(const char* name)
+        : name_(name)
+    {}
+    ~CaseTrace()
+    {
+        if (QTest::currentTestFailed())
+            qWarning("in the case \"%s\"", name_);
+    }
+    CaseTrace(const CaseTrace&) = delete;
+    CaseTrace& operator=(const CaseTrace&) = delete;
+
+private:
+    const char* name_;
+};
+
 // The files of a scratch aircraft folder, by name.
 using Files = std::map<QString, QByteArray>;
 
