@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/ballastra/cases/Saving.h"
+
 namespace cases {
 
 // Ballastra.cfg for a main window with `seats` seats, `passengers` passengers and 100 lbs of fuel, and a
@@ -240,9 +242,6 @@ inline const Menu kMenus[] = {
       {"N3", "-", ""},
       {"About1", "&About...", ""}}},
 };
-
-// The question the save command (Button1, Save1, Ctrl+S, closing after a change) asks first.
-inline constexpr const char* kSaveQuestion = "Update aircraft configuration file?";
 
 // Reopen (Reload1, Ctrl+R) after SpinEdit1 was set to 12: the question, and the passengers and the state of
 // the load after each answer.
