@@ -8,6 +8,7 @@
 #include "ballastra/win32/Text.h"
 #include "ballastra/win32/WeightS.h"
 #include "tests/ballastra/WeightValues.h"
+#include "tests/ballastra/cases/Layout.h"
 #include "tests/ballastra/cases/WeightS.h"
 #include "tests/win32/app/Program.h"
 
@@ -493,9 +494,10 @@ TEST_F(WeightSettings, ModalCentredAndSized)
     });
     EXPECT_FALSE(mainTookInput);
     EXPECT_TRUE(::IsWindowEnabled(Form1->Handle()));
-    EXPECT_EQ(client.right, 331);
-    EXPECT_EQ(client.bottom, 200);
-    EXPECT_EQ(TextOf(Form5->Handle()), "BALLASTRA weight settings:");
+    const cases::WindowSize& window = cases::WindowSizeOf("Form5");
+    EXPECT_EQ(client.right, window.width);
+    EXPECT_EQ(client.bottom, window.height);
+    EXPECT_EQ(TextOf(Form5->Handle()), window.caption);
     MONITORINFO monitor{sizeof monitor, {}, {}, 0};
     ::GetMonitorInfoW(::MonitorFromWindow(Form5->Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
     EXPECT_LE(std::abs((outer.left + outer.right) - (monitor.rcWork.left + monitor.rcWork.right)), 2);
