@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
 
-#include <cstddef>
+#include "tests/ballastra/qt/CaseRows.h"
+
 #include <map>
 #include <memory>
 
@@ -30,40 +30,6 @@ QStringList Sorted(QStringList buttons);
 // "&No", "Cancel", "OK"), or by closing it with Escape when the text is empty; returns what the box showed once
 // answered.
 std::shared_ptr<BoxSeen> AnswerNextBox(const QString& button);
-
-// The rows of a test's data, one per case of a shared table and named after it; CaseOfRow gives the test
-// its row's case.
-template <typename Case, std::size_t N>
-void RowPerCase(const Case (&table)[N])
-{
-    QTest::addColumn<int>("row");
-    for (const Case& c : table)
-        QTest::newRow(c.name) << int(&c - table);
-}
-template <typename Case, std::size_t N>
-const Case& CaseOfRow(const Case (&table)[N])
-{
-    QFETCH(int, row);
-    return table[row];
-}
-
-// Names a case of a test's loop in the output when the test fails within the case.
-class CaseTrace {
-public:
-    explicit CaseTrace(const char* name)
-        : name_(name)
-    {}
-    ~CaseTrace()
-    {
-        if (QTest::currentTestFailed())
-            qWarning("in the case \"%s\"", name_);
-    }
-    CaseTrace(const CaseTrace&) = delete;
-    CaseTrace& operator=(const CaseTrace&) = delete;
-
-private:
-    const char* name_;
-};
 
 // The files of a scratch aircraft folder, by name.
 using Files = std::map<QString, QByteArray>;

@@ -15,10 +15,13 @@
 #include "ballastra/win32/controls/Gauge.h"
 #include "ballastra/win32/controls/ScrollBar.h"
 #include "ballastra/win32/controls/SpinEdit.h"
+#include "tests/ballastra/cases/Controls.h"
 #include "tests/win32/app/Program.h"
 
 #include <climits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 using win32::TComboBox;
 using win32::TGauge;
@@ -87,34 +90,10 @@ TSpinEdit& NewSpinEdit(Host& host, TSpinEdit& edit, int min, int max)
 
 TEST_F(Controls, SpinEditValueParsesWithoutClamping)
 {
-    struct Case {
-        const char* text;
-        int value;
-    };
-    // Limits 10..86 throughout, so a bad text reads as 10.
-    const Case cases[] = {{"42", 42},
-                          {"99", 99},
-                          {"3", 3},
-                          {"+7", 7},
-                          {"-5", -5},
-                          {"007", 7},
-                          {"2147483647", INT_MAX},
-                          {"-2147483648", INT_MIN},
-                          {"", 10},
-                          {"-", 10},
-                          // No field holds more than int32: a number beyond reads as the nearest value.
-                          {"2147483648", INT_MAX},
-                          {"-2147483649", INT_MIN},
-                          {"99999999999999999999", INT_MAX},
-                          {"1.5", 10},
-                          {"+-1", 10},
-                          {" 5", 10},
-                          {"0x1A", 10},
-                          {"\xD9\xA3", 10}};  // an Arabic-Indic digit
     TSpinEdit edit;
     NewSpinEdit(host, edit, 10, 86);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const auto& c : cases::kSpinEditTexts) {
+        SCOPED_TRACE(c.name);
         edit.SetText(c.text);
         EXPECT_EQ(edit.Value(), c.value);
         EXPECT_EQ(TextOf(edit.Editor()), c.text);
@@ -124,21 +103,8 @@ TEST_F(Controls, SpinEditValueParsesWithoutClamping)
 
 TEST_F(Controls, SpinEditSetValueClamps)
 {
-    struct Case {
-        int min;
-        int max;
-        int value;
-        const char* text;
-    };
-    const Case cases[] = {{0, 86, 43, "43"},
-                          {0, 86, 99, "86"},
-                          {0, 86, -1, "0"},
-                          {0, 86, 86, "86"},
-                          {0, 0, 99, "99"},
-                          {5, 5, -3, "-3"},
-                          {INT_MIN, INT_MAX, INT_MIN, "-2147483648"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const auto& c : cases::kSpinEditValues) {
+        SCOPED_TRACE(c.name);
         TSpinEdit edit;
         NewSpinEdit(host, edit, c.min, c.max);
         edit.SetValue(c.value);
@@ -148,70 +114,57 @@ TEST_F(Controls, SpinEditSetValueClamps)
 
 TEST_F(Controls, SpinEditChangesOnlyOnRealChange)
 {
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 86);
-    EXPECT_EQ(edit.Text(), "0");
-    SpinRecorder changes(edit);
-
-    edit.SetValue(5);
-    edit.SetValue(5);
-    edit.SetText("5");
-    edit.SetText("05");  // same value, other text: a change
-    edit.SetValue(5);
-    edit.SetValue(0);
-    edit.SetValue(-4);    // clamps to 0, the text already shown
-    edit.SetMaxValue(3);  // limits alone never touch the text
-    edit.SetMinValue(50);
-    ::SetWindowTextW(edit.Editor(), L"7");  // through the edit box itself: still one change
-    ::SetWindowTextW(edit.Editor(), L"7");
-    EXPECT_EQ(changes.seen, (std::vector<std::string>{"5", "05", "5", "0", "7"}));
-    EXPECT_EQ(edit.Value(), 7);
+    for (const auto& c : cases::kSpinEditChanges) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, 86);
+        EXPECT_EQ(edit.Text(), "0");
+        SpinRecorder changes(edit);
+        for (const cases::SpinEditChange& step : c.steps) {
+            switch (step.step) {
+            case cases::SpinEditStep::SetValue:
+                edit.SetValue(step.value);
+                break;
+            case cases::SpinEditStep::SetText:
+                edit.SetText(step.text);
+                break;
+            case cases::SpinEditStep::SetMaxValue:
+                edit.SetMaxValue(step.value);
+                break;
+            case cases::SpinEditStep::SetMinValue:
+                edit.SetMinValue(step.value);
+                break;
+            case cases::SpinEditStep::EditorText:
+                ::SetWindowTextW(edit.Editor(), win32::Wide(step.text).c_str());
+                break;
+            }
+        }
+        EXPECT_EQ(changes.seen, c.changes);
+        EXPECT_EQ(edit.Value(), c.value);
+    }
 }
 
 TEST_F(Controls, SpinEditNestedCorrectionFromReaction)
 {
-    // A reaction that puts the value back within 0..86, as the chain through the scroll bar does.
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 86);
-    std::vector<std::string> seen;
-    edit.OnChange = [&] {
-        seen.push_back(edit.Text());
-        edit.SetValue(edit.Value());
-    };
-    ::SendMessageW(edit.Editor(), EM_SETSEL, 0, -1);
-    Type(edit.Editor(), L"99");
-    EXPECT_EQ(seen, (std::vector<std::string>{"9", "99", "86"}));
-    EXPECT_EQ(edit.Text(), "86");
+    for (const auto& c : cases::kNestedCorrections) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, 86);
+        std::vector<std::string> seen;
+        edit.OnChange = [&] {
+            seen.push_back(edit.Text());
+            edit.SetValue(edit.Value());
+        };
+        ::SendMessageW(edit.Editor(), EM_SETSEL, 0, -1);
+        Type(edit.Editor(), win32::Wide(c.typed));
+        EXPECT_EQ(seen, c.changes);
+        EXPECT_EQ(edit.Text(), c.text);
+    }
 }
 
 TEST_F(Controls, SpinEditTypingFilter)
 {
-    struct Case {
-        const char* name;
-        wchar_t typed;  // a character, or 0 for a key that types none
-        UINT key;
-        const char* text;
-        int beeps;
-    };
-    // The field holds "4" with the caret at its end; the user's decimal separator here is ".".
-    const Case cases[] = {
-        {"digit", L'2', 0, "42", 0},
-        {"plus", L'+', 0, "4+", 0},
-        {"minus", L'-', 0, "4-", 0},
-        {"decimal separator", L'.', 0, "4.", 0},
-        {"backspace", L'\b', 0, "", 0},
-        {"letter", L'a', 0, "4", 1},
-        {"capital letter", L'A', 0, "4", 1},
-        {"space", L' ', 0, "4", 1},
-        {"comma is no separator here", L',', 0, "4", 1},
-        {"Enter", L'\r', 0, "4", 1},
-        {"an AltGr character", L'@', 0, "4", 1},
-        {"Ctrl+A is a control character", L'\x01', 0, "4", 0},
-        {"left arrow is no character", 0, VK_LEFT, "4", 0},
-        {"home is no character", 0, VK_HOME, "4", 0},
-        {"delete is no character", 0, VK_DELETE, "4", 0},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kTypedKeys) {
         SCOPED_TRACE(c.name);
         beeps = 0;
         TSpinEdit edit;
@@ -221,10 +174,30 @@ TEST_F(Controls, SpinEditTypingFilter)
         edit.OnChange = [&] { ++changes; };
         ::SetFocus(edit.Editor());
         ::SendMessageW(edit.Editor(), EM_SETSEL, 1, 1);
-        if (c.typed)
-            Type(edit.Editor(), std::wstring(1, c.typed));
-        else
-            PressKey(edit.Editor(), c.key);
+        // The characters the keyboard sends: Ctrl with a letter sends a control character, AltGr and Shift
+        // the character they make; Backspace and Enter send theirs, the other keys none.
+        switch (c.key) {
+        case cases::Key::Character:
+            Type(edit.Editor(), std::wstring(1, c.modifiers == cases::Modifiers::Ctrl ? wchar_t(c.character & 0x1F)
+                                                                                      : wchar_t(c.character)));
+            break;
+        case cases::Key::Backspace:
+            Type(edit.Editor(), L"\b");
+            break;
+        case cases::Key::Return:
+        case cases::Key::Enter:
+            Type(edit.Editor(), L"\r");
+            break;
+        case cases::Key::Left:
+            PressKey(edit.Editor(), VK_LEFT);
+            break;
+        case cases::Key::Home:
+            PressKey(edit.Editor(), VK_HOME);
+            break;
+        case cases::Key::Delete:
+            PressKey(edit.Editor(), VK_DELETE);
+            break;
+        }
         EXPECT_EQ(edit.Text(), c.text);
         EXPECT_EQ(beeps, c.beeps);
         EXPECT_EQ(changes, std::string_view(c.text) == "4" ? 0 : 1);
@@ -233,107 +206,87 @@ TEST_F(Controls, SpinEditTypingFilter)
 
 TEST_F(Controls, SpinEditMaxLengthLimitsOnlyTheUser)
 {
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 200);
-    edit.SetMaxLength(2);
-    SpinRecorder changes(edit);
-    const HWND editor = edit.Editor();
-
-    edit.SetValue(100);
-    EXPECT_EQ(edit.Text(), "100");
-    ::SendMessageW(editor, EM_SETSEL, 3, 3);
-    Type(editor, L"5");  // no room: refused without a beep
-    Type(editor, L"\b");
-    Type(editor, L"7");  // "107" would still be too long
-    ::SendMessageW(editor, EM_SETSEL, 0, -1);
-    Type(editor, L"9");
-    EXPECT_EQ(edit.Text(), "9");
-
-    auto paste = [&](const wchar_t* text) {
-        ASSERT_TRUE(::OpenClipboard(host.Handle()));
-        ::EmptyClipboard();
-        const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
-        const HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-        memcpy(::GlobalLock(data), text, bytes);
-        ::GlobalUnlock(data);
-        ::SetClipboardData(CF_UNICODETEXT, data);
-        ::CloseClipboard();
-        ::SendMessageW(editor, EM_SETSEL, 0, -1);
-        ::SendMessageW(editor, WM_PASTE, 0, 0);
-    };
-    paste(L"123");  // too long
-    EXPECT_EQ(edit.Text(), "9");
-    paste(L"12");
-    EXPECT_EQ(edit.Text(), "12");
-
-    edit.SetMaxLength(0);
-    ::SendMessageW(editor, EM_SETSEL, 2, 2);
-    Type(editor, L"345");
-    EXPECT_EQ(changes.seen, (std::vector<std::string>{"100", "10", "9", "12", "123", "1234", "12345"}));
-    EXPECT_EQ(beeps, 0);
+    for (const auto& c : cases::kMaxLengths) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, c.max);
+        edit.SetMaxLength(c.maxLength);
+        SpinRecorder changes(edit);
+        const HWND editor = edit.Editor();
+        auto paste = [&](const wchar_t* text) {
+            ASSERT_TRUE(::OpenClipboard(host.Handle()));
+            ::EmptyClipboard();
+            const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+            const HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+            memcpy(::GlobalLock(data), text, bytes);
+            ::GlobalUnlock(data);
+            ::SetClipboardData(CF_UNICODETEXT, data);
+            ::CloseClipboard();
+            ::SendMessageW(editor, EM_SETSEL, 0, -1);
+            ::SendMessageW(editor, WM_PASTE, 0, 0);
+        };
+        auto toEnd = [&] {
+            const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(editor));
+            ::SendMessageW(editor, EM_SETSEL, end, static_cast<LPARAM>(end));
+        };
+        for (const cases::MaxLengthStep& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            switch (step.step) {
+            case cases::EditStep::SetValue:
+                edit.SetValue(std::stoi(step.text));
+                break;
+            case cases::EditStep::TypeAtEnd:
+                toEnd();
+                Type(editor, win32::Wide(step.text));
+                break;
+            case cases::EditStep::Backspace:
+                toEnd();
+                Type(editor, L"\b");
+                break;
+            case cases::EditStep::TypeOverAll:
+                ::SendMessageW(editor, EM_SETSEL, 0, -1);
+                Type(editor, win32::Wide(step.text));
+                break;
+            case cases::EditStep::PasteOverAll:
+                paste(win32::Wide(step.text).c_str());
+                break;
+            case cases::EditStep::RemoveLimit:
+                edit.SetMaxLength(0);
+                break;
+            }
+            EXPECT_EQ(edit.Text(), step.shown);
+        }
+        EXPECT_EQ(changes.seen, c.changes);
+        EXPECT_EQ(beeps, 0);
+    }
 }
 
 TEST_F(Controls, SpinEditFocusLossClamps)
 {
-    struct Case {
-        const char* name;
-        int min;
-        int max;
-        const char* typed;
-        bool toAnotherControl;  // else the window loses the focus
-        std::vector<std::string> changes;
-    };
-    const Case cases[] = {
-        {"above max", 0, 86, "99", true, {"86"}},
-        {"below min", 10, 86, "5", true, {"10"}},
-        {"inside", 0, 86, "50", true, {}},
-        {"unparsable reads as min", 10, 86, "-", true, {}},
-        {"equal limits take any", 0, 0, "99", true, {}},
-        {"beyond int32, equal limits", 0, 0, "99999999999", true, {"2147483647"}},
-        {"below int32, equal limits", 0, 0, "-99999999999", true, {"-2147483648"}},
-        {"beyond int32, above max", 0, 86, "99999999999", true, {"86"}},
-        {"window deactivated", 0, 86, "99", false, {}},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kFocusLosses) {
         SCOPED_TRACE(c.name);
         TSpinEdit edit;
         NewSpinEdit(host, edit, c.min, c.max);
         edit.SetText(c.typed);
         ::SetFocus(edit.Editor());
         SpinRecorder recorder(edit);
-        ::SetFocus(c.toAnotherControl ? host.other.Handle() : nullptr);
+        // Tab and a click both give another control of the window the focus.
+        ::SetFocus(c.leaving == cases::Leaving::WindowDeactivated ? nullptr : host.other.Handle());
         EXPECT_EQ(recorder.seen, c.changes);
     }
 }
 
 TEST_F(Controls, SpinEditArrowKeysStep)
 {
-    struct Case {
-        const char* name;
-        int min;
-        int max;
-        const char* start;
-        UINT key;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"up", 0, 86, "5", VK_UP, "6"},
-        {"down", 0, 86, "5", VK_DOWN, "4"},
-        {"up at max", 0, 86, "86", VK_UP, "86"},
-        {"down at min", 0, 86, "0", VK_DOWN, "0"},
-        {"up from above max clamps", 0, 86, "99", VK_UP, "86"},
-        {"up from unparsable starts at min", 10, 86, "", VK_UP, "11"},
-        {"up at int max saturates", 0, 0, "2147483647", VK_UP, "2147483647"},
-        {"down at int min saturates", 0, 0, "-2147483648", VK_DOWN, "-2147483648"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kArrowKeys) {
         SCOPED_TRACE(c.name);
         TSpinEdit edit;
         NewSpinEdit(host, edit, c.min, c.max);
         edit.SetText(c.start);
         int changes = 0;
         edit.OnChange = [&] { ++changes; };
-        PressKey(edit.Editor(), c.key);
+        PressKey(edit.Editor(), c.up ? VK_UP : VK_DOWN);
         EXPECT_EQ(edit.Text(), c.text);
         EXPECT_EQ(changes, std::string_view(c.text) == c.start ? 0 : 1);
         EXPECT_EQ(beeps, 0);
@@ -342,50 +295,53 @@ TEST_F(Controls, SpinEditArrowKeysStep)
 
 TEST_F(Controls, SpinEditButtonsStepAndRepeat)
 {
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 86);
-    const HWND buttons = edit.Buttons();
-    RECT area;
-    ::GetClientRect(buttons, &area);
-    RECT editor;
-    ::GetWindowRect(edit.Editor(), &editor);
-    RECT updown;
-    ::GetWindowRect(buttons, &updown);
-    EXPECT_GE(updown.left, editor.right);  // at the right of the field
-    const POINT up{area.right / 2, area.bottom / 4};
-    const POINT down{area.right / 2, area.bottom * 3 / 4};
-    SpinRecorder changes(edit);
-    auto click = [buttons](POINT at) {
-        ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    };
-    click(up);
-    click(up);
-    click(down);
-    EXPECT_EQ(changes.seen, (std::vector<std::string>{"1", "2", "1"}));
-    // The up-down control keeps no count of its own, so it never wraps or stops by its own rules.
-    EXPECT_EQ(::SendMessageW(buttons, UDM_GETPOS32, 0, 0), 1);
+    for (const auto& c : cases::kSpinButtons) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, 86);
+        const HWND buttons = edit.Buttons();
+        RECT area;
+        ::GetClientRect(buttons, &area);
+        RECT editor;
+        ::GetWindowRect(edit.Editor(), &editor);
+        RECT updown;
+        ::GetWindowRect(buttons, &updown);
+        EXPECT_GE(updown.left, editor.right);  // at the right of the field
+        const POINT up{area.right / 2, area.bottom / 4};
+        const POINT down{area.right / 2, area.bottom * 3 / 4};
+        SpinRecorder changes(edit);
+        auto click = [buttons](POINT at) {
+            ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        };
+        click(up);
+        click(up);
+        click(down);
+        EXPECT_EQ(changes.seen, c.changes);
+        // The up-down control keeps no count of its own, so it never wraps or stops by its own rules.
+        EXPECT_EQ(::SendMessageW(buttons, UDM_GETPOS32, 0, 0), 1);
 
-    // Held over the upper button, it repeats; moved off the button, it pauses; let go, it stops.
-    EXPECT_EQ(TSpinEdit::kRepeatDelayMs, 400u);
-    EXPECT_EQ(TSpinEdit::kRepeatIntervalMs, 100u);
-    auto stillAfter300ms = [&] {
-        const int before = edit.Value();
-        bool moved = false;
-        Later([&] { moved = edit.Value() != before; }, 300);
-        WaitUntil([] { return false; }, 350);
-        return !moved;
-    };
-    ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(up.x, up.y));
-    EXPECT_TRUE(WaitUntil([&] { return edit.Value() >= 4; }, 3000));
-    ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(area.right + 20, up.y));
-    EXPECT_TRUE(stillAfter300ms());
-    ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
-    const int back = edit.Value();
-    EXPECT_TRUE(WaitUntil([&] { return edit.Value() > back; }, 3000));
-    ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
-    EXPECT_TRUE(stillAfter300ms());
-    EXPECT_EQ(beeps, 0);
+        // Held over the upper button, it repeats; moved off the button, it pauses; let go, it stops.
+        EXPECT_EQ(TSpinEdit::kRepeatDelayMs, c.repeatDelayMs);
+        EXPECT_EQ(TSpinEdit::kRepeatIntervalMs, c.repeatIntervalMs);
+        auto stillAfter300ms = [&] {
+            const int before = edit.Value();
+            bool moved = false;
+            Later([&] { moved = edit.Value() != before; }, 300);
+            WaitUntil([] { return false; }, 350);
+            return !moved;
+        };
+        ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+        EXPECT_TRUE(WaitUntil([&] { return edit.Value() >= 4; }, 3000));
+        ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(area.right + 20, up.y));
+        EXPECT_TRUE(stillAfter300ms());
+        ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+        const int back = edit.Value();
+        EXPECT_TRUE(WaitUntil([&] { return edit.Value() > back; }, 3000));
+        ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+        EXPECT_TRUE(stillAfter300ms());
+        EXPECT_EQ(beeps, 0);
+    }
 }
 
 TEST_F(Controls, ScrollBarNegativeMaximumRefused)
