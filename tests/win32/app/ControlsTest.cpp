@@ -346,36 +346,28 @@ TEST_F(Controls, SpinEditButtonsStepAndRepeat)
 
 TEST_F(Controls, ScrollBarNegativeMaximumRefused)
 {
-    TScrollBar bar;
-    bar.Create(host.Handle(), 11);
-    bar.SetPosition(30);
-    int changes = 0;
-    bar.OnChange = [&] { ++changes; };
-    try {
-        bar.SetMax(-1);
-        FAIL() << "a negative maximum was taken";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Scrollbar property out of range");
+    for (const auto& c : cases::kScrollBarRefusals) {
+        SCOPED_TRACE(c.name);
+        TScrollBar bar;
+        bar.Create(host.Handle(), 11);
+        bar.SetPosition(c.position);
+        int changes = 0;
+        bar.OnChange = [&] { ++changes; };
+        try {
+            bar.SetMax(c.max);
+            ADD_FAILURE() << "a negative maximum was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(bar.Max(), 100);
+        EXPECT_EQ(bar.Position(), c.position);
+        EXPECT_EQ(changes, 0);
     }
-    EXPECT_EQ(bar.Max(), 100);
-    EXPECT_EQ(bar.Position(), 30);
-    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(Controls, ScrollBarMaximumMovesLargerPosition)
 {
-    struct Case {
-        const char* name;
-        int position;
-        int max;
-        std::vector<int> changes;
-    };
-    const Case cases[] = {{"position above the new maximum", 80, 50, {50}},
-                          {"position at the new maximum", 50, 50, {}},
-                          {"position below the new maximum", 30, 50, {}},
-                          {"maximum 0", 80, 0, {0}},
-                          {"maximum raised", 80, 18250, {}}};
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kScrollBarMaximums) {
         SCOPED_TRACE(c.name);
         TScrollBar bar;
         bar.Create(host.Handle(), 11);
@@ -400,26 +392,44 @@ TEST_F(Controls, ScrollBarClicksAndKeysMoveByOne)
     bar.Create(host.Handle(), 11);
     bar.SetBounds(10, 60, 369, 17);
     bar.SetMax(86);
-    bar.SetPosition(50);
     std::vector<int> seen;
     bar.OnChange = [&] { seen.push_back(bar.Position()); };
-    SCROLLBARINFO info{};
-    info.cbSize = sizeof info;
-    ::GetScrollBarInfo(bar.Handle(), OBJID_CLIENT, &info);
     auto click = [&](int x) {
         ::PostMessageW(bar.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, 8));
         ::SendMessageW(bar.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 8));
         ProcessMessages();
     };
-    click(info.xyThumbBottom + 10);  // beside the thumb, right
-    click(info.xyThumbTop - 10);     // beside the thumb, left
-    click(369 - 5);                  // right arrow
-    click(5);                        // left arrow
-    PressKey(bar.Handle(), VK_RIGHT);
-    PressKey(bar.Handle(), VK_PRIOR);
-    EXPECT_EQ(seen, (std::vector<int>{51, 50, 51, 50, 51, 50}));
-    bar.SetPosition(50);  // the position it has: nothing
-    EXPECT_EQ(seen.size(), 6u);
+    for (const auto& c : cases::kScrollClicks) {
+        SCOPED_TRACE(c.name);
+        bar.SetPosition(50);
+        seen.clear();
+        SCROLLBARINFO info{};
+        info.cbSize = sizeof info;
+        ::GetScrollBarInfo(bar.Handle(), OBJID_CLIENT, &info);
+        switch (c.part) {
+        case cases::ScrollPart::RightOfTheThumb:
+            click(info.xyThumbBottom + 10);
+            break;
+        case cases::ScrollPart::LeftOfTheThumb:
+            click(info.xyThumbTop - 10);
+            break;
+        case cases::ScrollPart::RightArrow:
+            click(369 - 5);
+            break;
+        case cases::ScrollPart::LeftArrow:
+            click(5);
+            break;
+        case cases::ScrollPart::RightKey:
+            PressKey(bar.Handle(), VK_RIGHT);
+            break;
+        case cases::ScrollPart::PageUpKey:
+            PressKey(bar.Handle(), VK_PRIOR);
+            break;
+        }
+        EXPECT_EQ(seen, std::vector<int>{c.position});
+        bar.SetPosition(c.position);  // the position it has: nothing
+        EXPECT_EQ(seen.size(), 1u);
+    }
 }
 
 TEST_F(Controls, ScrollBarDragChangesOnTheWay)
@@ -445,7 +455,10 @@ namespace {
 struct PresetBox {
     explicit PresetBox(Host& host)
     {
-        box.Create(host.Handle(), 12, {"Random Load ...", "Full Load", "Half Load", "Empty Load"}, "manual load ...");
+        std::vector<const char*> entries;
+        for (const std::string& entry : cases::kPresetEntries)
+            entries.push_back(entry.c_str());
+        box.Create(host.Handle(), 12, entries, cases::kPresetText);
         box.SetBounds(10, 10, 177, 150);
         box.OnChange = [this] { seen.push_back(box.Text()); };
     }
@@ -458,96 +471,91 @@ struct PresetBox {
 
 TEST_F(Controls, ComboBoxTypingChangesPerKeyWithoutCompletion)
 {
-    PresetBox p(host);
-    p.box.SetText("");
-    p.seen.clear();
-    Type(p.box.Editor(), L"Fu");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"F", "Fu"}));
-    EXPECT_EQ(p.Count(), 4);
+    for (const auto& c : cases::kComboTypings) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        p.box.SetText("");
+        p.seen.clear();
+        Type(p.box.Editor(), win32::Wide(c.typed));
+        EXPECT_EQ(p.seen, c.changes);
+        EXPECT_EQ(p.Count(), static_cast<int>(cases::kPresetEntries.size()));
+    }
 }
 
 TEST_F(Controls, ComboBoxLeavingAfterTypingKeepsTheText)
 {
-    // Typing stays what was typed: no completion to "Full Load", before or on leaving.
-    PresetBox p(host);
-    p.box.SetText("");
-    Type(p.box.Editor(), L"full load");
-    p.seen.clear();
-    ::SetFocus(host.other.Handle());
-    EXPECT_EQ(p.box.Text(), "full load");
-    EXPECT_TRUE(p.seen.empty());
+    // Typing stays what was typed: no completion, before or on leaving, and no choice on leaving.
+    for (const auto& c : cases::kComboLeavings) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        p.box.SetText("");
+        Type(p.box.Editor(), win32::Wide(c.typed));
+        if (c.home)
+            PressKey(p.box.Editor(), VK_HOME);
+        p.seen.clear();
+        ::SetFocus(host.other.Handle());
+        EXPECT_EQ(p.box.Text(), c.typed);
+        EXPECT_TRUE(p.seen.empty());
+    }
 }
 
-TEST_F(Controls, ComboBoxChoosingChangesOnce)
+TEST_F(Controls, ComboBoxChoosingChangesEachTime)
 {
-    PresetBox p(host);
-    Choose(p.box, "Full Load");
-    Choose(p.box, "Half Load");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Full Load", "Half Load"}));
-    EXPECT_EQ(p.Count(), 4);
-}
-
-TEST_F(Controls, ComboBoxChoosingTheShownEntryAgain)
-{
-    PresetBox p(host);
-    Choose(p.box, "Random Load ...");
-    Choose(p.box, "Random Load ...");
-    Choose(p.box, "Random Load ...");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Random Load ...", "Random Load ...", "Random Load ..."}));
+    for (const auto& c : cases::kComboChoices) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        for (const std::string& entry : c.chosen)
+            Choose(p.box, entry);
+        EXPECT_EQ(p.seen, c.changes);
+        EXPECT_EQ(p.Count(), static_cast<int>(cases::kPresetEntries.size()));
+    }
 }
 
 TEST_F(Controls, ComboBoxChoosingTheCurrentEntryOverTypedText)
 {
-    PresetBox p(host);
-    Choose(p.box, "Empty Load");
-    const HWND editor = p.box.Editor();
-    ::SendMessageW(editor, EM_SETSEL, 10, 10);
-    Type(editor, L"\b");
-    Choose(p.box, "Empty Load");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Empty Load", "Empty Loa", "Empty Load"}));
+    for (const auto& c : cases::kComboRechoices) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        Choose(p.box, c.entry);
+        const HWND editor = p.box.Editor();
+        const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(editor));
+        ::SendMessageW(editor, EM_SETSEL, end, static_cast<LPARAM>(end));
+        Type(editor, L"\b");
+        Choose(p.box, c.entry);
+        EXPECT_EQ(p.seen, c.changes);
+    }
 }
 
 TEST_F(Controls, ComboBoxKeysOnTheClosedBoxChoose)
 {
-    PresetBox p(host);
-    Choose(p.box, "Full Load");
-    PressKey(p.box.Editor(), VK_DOWN);
-    PressKey(p.box.Editor(), VK_UP);
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Full Load", "Half Load", "Full Load"}));
+    for (const auto& c : cases::kComboKeys) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        Choose(p.box, c.chosen);
+        for (const cases::ComboKey& key : c.keys) {
+            SCOPED_TRACE(key.what);
+            if (key.textBefore)
+                p.box.SetText(key.textBefore);
+            PressKey(p.box.Editor(), key.down ? VK_DOWN : VK_UP);
+        }
+        EXPECT_EQ(p.seen, c.changes);
+    }
 }
 
 TEST_F(Controls, ComboBoxProgramTextChangesOnlyOnChange)
 {
-    PresetBox p(host);
-    p.box.SetText("manual load ...");
-    p.box.SetText("Full Load");
-    p.box.SetText("Full Load");
-    EXPECT_EQ(p.seen, std::vector<std::string>{"Full Load"});
+    for (const auto& c : cases::kComboProgramTexts) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        for (const std::string& text : c.texts)
+            p.box.SetText(text);
+        EXPECT_EQ(p.seen, c.changes);
+    }
 }
 
 TEST_F(Controls, GaugePercentDone)
 {
-    struct Case {
-        const char* name;
-        int max;
-        int set;
-        int progress;
-        int percent;
-    };
-    const Case cases[] = {
-        {"half", 100, 50, 50, 50},
-        {"truncated, not rounded", 3, 2, 2, 66},
-        {"passengers", 86, 43, 43, 50},
-        {"full", 18250, 18250, 18250, 100},
-        {"maximum 0", 0, 5, 0, 0},
-        {"negative progress kept at 0", 100, -5, 0, 0},
-        {"progress above maximum kept at it", 100, 150, 100, 100},
-        {"int max full", INT_MAX, INT_MAX, INT_MAX, 100},
-        {"int max, one short of full", INT_MAX, INT_MAX - 1, INT_MAX - 1, 99},
-        {"int max, just under 1%", INT_MAX, 21474836, 21474836, 0},
-        {"int max, just over 1%", INT_MAX, 21474837, 21474837, 1},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kGaugePercents) {
         SCOPED_TRACE(c.name);
         TGauge gauge;
         gauge.Create(host.Handle(), 13);
@@ -563,25 +571,32 @@ TEST_F(Controls, GaugePercentDone)
 
 TEST_F(Controls, GaugeMaximum)
 {
-    TGauge gauge;
-    gauge.Create(host.Handle(), 13);
-    gauge.SetProgress(40);
-    try {
-        gauge.SetMaxValue(-1);
-        FAIL() << "a negative maximum was taken";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Value must be between 1 and 2147483647");
+    for (const auto& c : cases::kGaugeRefusals) {
+        SCOPED_TRACE(c.name);
+        TGauge gauge;
+        gauge.Create(host.Handle(), 13);
+        gauge.SetProgress(c.progress);
+        try {
+            gauge.SetMaxValue(c.max);
+            ADD_FAILURE() << "a negative maximum was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(gauge.MaxValue(), 100);
+        EXPECT_EQ(gauge.Progress(), c.progress);
     }
-    EXPECT_EQ(gauge.MaxValue(), 100);
-    EXPECT_EQ(gauge.Progress(), 40);
-
-    gauge.SetProgress(80);
-    gauge.SetMaxValue(50);
-    EXPECT_EQ(gauge.Progress(), 50);
-    EXPECT_EQ(gauge.PercentDone(), 100);
-    gauge.SetMaxValue(200);  // a cut progress does not come back
-    EXPECT_EQ(gauge.Progress(), 50);
-    EXPECT_EQ(gauge.PercentDone(), 25);
+    for (const auto& c : cases::kGaugeMaximums) {
+        SCOPED_TRACE(c.name);
+        TGauge gauge;
+        gauge.Create(host.Handle(), 13);
+        gauge.SetProgress(c.progress);
+        for (const cases::GaugeMaximum& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            gauge.SetMaxValue(step.max);
+            EXPECT_EQ(gauge.Progress(), step.progress);
+            EXPECT_EQ(gauge.PercentDone(), step.percent);
+        }
+    }
 }
 
 TEST_F(Controls, GaugeRedrawsOnlyWhenThePercentageChanges)
@@ -590,32 +605,22 @@ TEST_F(Controls, GaugeRedrawsOnlyWhenThePercentageChanges)
     gauge.Create(host.Handle(), 13);
     gauge.SetBounds(10, 10, 225, 49);
     gauge.SetMaxValue(1000);
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-        bool redrawn;
-    };
-    const Step steps[] = {
-        {"to 50%", [&] { gauge.SetProgress(500); }, true},
-        {"same value", [&] { gauge.SetProgress(500); }, false},
-        {"other value, still 50%", [&] { gauge.SetProgress(505); }, false},
-        {"to 51%", [&] { gauge.SetProgress(510); }, true},
-        {"maximum, back to 50%", [&] { gauge.SetMaxValue(1020); }, true},
-        {"maximum, still 49%", [&] { gauge.SetMaxValue(1021); }, true},
-        {"maximum, 49% again", [&] { gauge.SetMaxValue(1022); }, false},
-    };
-    for (const Step& step : steps) {
+    for (const cases::GaugeRedraw& step : cases::kGaugeRedraws) {
         SCOPED_TRACE(step.what);
         ::ValidateRect(gauge.Handle(), nullptr);
-        step.change();
+        for (int progress : step.progress)
+            gauge.SetProgress(progress);
+        if (step.max)
+            gauge.SetMaxValue(*step.max);
         EXPECT_EQ(::GetUpdateRect(gauge.Handle(), nullptr, FALSE) != 0, step.redrawn);
     }
 }
 
 TEST_F(Controls, GaugePaintsFillBorderAndReadableText)
 {
-    for (int percent : {0, 50, 100}) {
-        SCOPED_TRACE(percent);
+    for (const auto& c : cases::kGaugePaints) {
+        SCOPED_TRACE(c.name);
+        const int percent = c.percent;
         TGauge gauge;
         gauge.Create(host.Handle(), 13);
         gauge.SetBounds(10, 10, 102, 40);  // 100 pixels inside the border
@@ -664,15 +669,18 @@ TEST_F(Controls, GaugePaintsFillBorderAndReadableText)
 
 TEST_F(Controls, ConfirmationBoxes)
 {
-    struct Case {
-        const char* button;
-        win32::Answer answer;
-    };
-    for (const Case& c : {Case{"&Yes", win32::Answer::Yes}, Case{"&No", win32::Answer::No},
-                          Case{"Cancel", win32::Answer::Cancel}, Case{"", win32::Answer::Cancel}}) {
-        SCOPED_TRACE(*c.button ? c.button : "closing the box");
-        auto box = AnswerNextBox(c.button);
-        EXPECT_EQ(win32::Confirm(host.Handle(), "Question?"), c.answer);
+    for (const auto& c : cases::kConfirmations) {
+        SCOPED_TRACE(c.name);
+        const char* act = c.action == cases::BoxAction::Yes         ? "&Yes"
+                          : c.action == cases::BoxAction::No        ? "&No"
+                          : c.action == cases::BoxAction::Cancel    ? "Cancel"
+                          : c.action == cases::BoxAction::EscapeKey ? kEscapeKey
+                                                                    : "";
+        const win32::Answer answer = c.answer == cases::Answer::Yes  ? win32::Answer::Yes
+                                     : c.answer == cases::Answer::No ? win32::Answer::No
+                                                                     : win32::Answer::Cancel;
+        auto box = AnswerNextBox(act);
+        EXPECT_EQ(win32::Confirm(host.Handle(), "Question?"), answer);
         EXPECT_EQ(box->title, "Confirm");
         EXPECT_EQ(box->text, "Question?");
         EXPECT_EQ(box->icon, BoxIcon::Question);
@@ -682,22 +690,19 @@ TEST_F(Controls, ConfirmationBoxes)
 
 TEST_F(Controls, PlainMessageAndErrorReport)
 {
-    auto plain = AnswerNextBox("OK");
-    win32::ShowMessage(host.Handle(), "Something <b>plain</b> & odd");
-    EXPECT_EQ(plain->title, "Ballastra");
-    EXPECT_EQ(plain->text, "Something <b>plain</b> & odd");
-    EXPECT_EQ(plain->icon, BoxIcon::None);
-    EXPECT_EQ(plain->buttons, std::vector<std::string>{"OK"});
+    for (const auto& c : cases::kPlainMessages) {
+        SCOPED_TRACE(c.name);
+        auto plain = AnswerNextBox("OK");
+        win32::ShowMessage(host.Handle(), c.text);
+        EXPECT_EQ(plain->title, "Ballastra");
+        EXPECT_EQ(plain->text, c.text);
+        EXPECT_EQ(plain->icon, BoxIcon::None);
+        EXPECT_EQ(plain->buttons, std::vector<std::string>{"OK"});
+    }
 
-    // An error escaping a reaction goes to the report, with its final period.
-    struct Case {
-        const char* message;
-        const char* shown;
-    };
-    for (const Case& c : {Case{"Unable to write to .\\Aircraft.cfg", "Unable to write to .\\Aircraft.cfg."},
-                          Case{"Scrollbar property out of range", "Scrollbar property out of range."},
-                          Case{"Already ends.", "Already ends."}, Case{"Stop!", "Stop!"}}) {
-        SCOPED_TRACE(c.message);
+    // An error escaping a reaction goes to the report.
+    for (const auto& c : cases::kErrorReports) {
+        SCOPED_TRACE(c.name);
         auto report = AnswerNextBox("OK");
         win32::Guarded([&] { throw std::runtime_error(c.message); })();
         EXPECT_TRUE(report->answered);

@@ -34,9 +34,10 @@ struct BoxSeen {
 };
 
 // Queues the answer to the next message box not answered yet: pressing the button with the given text
-// ("&Yes", "&No", "Cancel", "OK"), or its close button when the text is empty. Returns what the box
-// showed, filled in once answered.
+// ("&Yes", "&No", "Cancel", "OK"), its close button when the text is empty, or the Escape key for
+// kEscapeKey. Returns what the box showed, filled in once answered.
 std::shared_ptr<BoxSeen> AnswerNextBox(const std::string& button);
+inline constexpr const char* kEscapeKey = "\x1b";
 
 std::vector<std::string> Sorted(std::vector<std::string> texts);
 
