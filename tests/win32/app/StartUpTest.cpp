@@ -81,38 +81,6 @@ TEST(StartUp, ReadsTheFilesIntoThePanelsAndTheDialog)
     }
 }
 
-TEST(StartUp, StartScreenStaysForItsTime)
-{
-    for (const auto& c : cases::kStartScreens) {
-        SCOPED_TRACE(c.name);
-        Files files = SampleFolder();
-        if (c.ownFile)
-            files["Ballastra.cfg"] = c.ownFile;
-        else
-            files.erase("Ballastra.cfg");
-        Program program(files);
-        bool up = false;
-        int interval = -1;
-        bool running = !c.running;
-        Later(
-            [&] {
-                up = WaitUntil([] { return Form2->Visible(); }, 2000);
-                interval = Form2->Timer1.Interval();
-                running = Form2->Timer1.Running();
-                if (c.end == cases::StartScreenEnd::ByAClick)
-                    ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-                else if (c.end == cases::StartScreenEnd::ByAKey)
-                    PressKey(Form2->Handle(), VK_SPACE);
-            },
-            c.lookAfterMs);
-        program.Start();
-        EXPECT_TRUE(up);
-        EXPECT_EQ(interval, c.interval);
-        EXPECT_EQ(running, c.running);
-        EXPECT_EQ(Form2->Timer1.Interval(), c.interval);
-    }
-}
-
 TEST(StartUp, RefusedLimitIsReportedAndTheWindowStillShows)
 {
     for (const auto& c : cases::kRefusedLimitsAtStart) {
@@ -185,5 +153,38 @@ TEST(StartUp, ControlsCarryTheirDesignedNamesAsIds)
         EXPECT_EQ(control->Id(), id);
         // Found by its id in the window that holds it, as a reader of the window finds it.
         EXPECT_EQ(::GetDlgItem(::GetParent(control->Handle()), id), control->Handle()) << id;
+    }
+}
+
+// Last, so that the lanes, which take every fifth test each, share the long tests out evenly.
+TEST(StartUp, StartScreenStaysForItsTime)
+{
+    for (const auto& c : cases::kStartScreens) {
+        SCOPED_TRACE(c.name);
+        Files files = SampleFolder();
+        if (c.ownFile)
+            files["Ballastra.cfg"] = c.ownFile;
+        else
+            files.erase("Ballastra.cfg");
+        Program program(files);
+        bool up = false;
+        int interval = -1;
+        bool running = !c.running;
+        Later(
+            [&] {
+                up = WaitUntil([] { return Form2->Visible(); }, 2000);
+                interval = Form2->Timer1.Interval();
+                running = Form2->Timer1.Running();
+                if (c.end == cases::StartScreenEnd::ByAClick)
+                    ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+                else if (c.end == cases::StartScreenEnd::ByAKey)
+                    PressKey(Form2->Handle(), VK_SPACE);
+            },
+            c.lookAfterMs);
+        program.Start();
+        EXPECT_TRUE(up);
+        EXPECT_EQ(interval, c.interval);
+        EXPECT_EQ(running, c.running);
+        EXPECT_EQ(Form2->Timer1.Interval(), c.interval);
     }
 }

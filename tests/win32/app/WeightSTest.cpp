@@ -168,53 +168,6 @@ TEST_F(WeightSettings, WeightCheck)
     }
 }
 
-TEST_F(WeightSettings, StandardThenYesWritesBothFiles)
-{
-    for (const auto& c : cases::kStandardSaves) {
-        SCOPED_TRACE(c.name);
-        Program program(DefaultLimits());
-        program.Start();
-        Form1->SpinEdit1.SetValue(c.passengersSetBefore);  // an unsaved change of the load, dropped by the reload
-        std::shared_ptr<BoxSeen> box;
-        WithDialog([&] {
-            Form5->Button3.Click();
-            box = AnswerNextBox("&Yes");
-            Form5->Button1.Click();
-        });
-        EXPECT_TRUE(box->answered);
-        EXPECT_EQ(box->text, cases::kSaveQuestion);
-        EXPECT_EQ(box->title, "Confirm");
-        EXPECT_EQ(beeps, 0);
-        EXPECT_FALSE(Form5->Visible());
-        EXPECT_EQ(program.Read("Aircraft.cfg"), c.aircraftFileAfter);
-        EXPECT_EQ(program.Read("Ballastra.cfg"), c.ownFileAfter);
-        // The main window read both files again.
-        EXPECT_EQ(Form1->SpinEdit1.MaxValue(), c.seats);
-        EXPECT_EQ(Form1->SpinEdit1.Value(), c.passengers);
-        EXPECT_FALSE(Form1->State.Modified);
-        EXPECT_EQ(TextOf(Form1->Edit2.Handle()), "-");
-    }
-}
-
-TEST_F(WeightSettings, EnterInAFieldIsOk)
-{
-    for (const auto& c : cases::kEntersInAField) {
-        SCOPED_TRACE(c.name);
-        Program program(DefaultLimits());
-        program.Start();
-        std::shared_ptr<BoxSeen> box;
-        WithDialog([&] {
-            Form5->Button3.Click();
-            box = AnswerNextBox(c.answer);
-            PressKey(Field(c.field).Editor(), VK_RETURN);
-        });
-        EXPECT_TRUE(box->answered);
-        EXPECT_EQ(box->text, cases::kSaveQuestion);
-        EXPECT_EQ(beeps, 0);
-        EXPECT_FALSE(Form5->Visible());
-    }
-}
-
 TEST_F(WeightSettings, NegativeValueIsRefused)
 {
     for (const auto& c : cases::kNegativeValues) {
@@ -250,6 +203,53 @@ TEST_F(WeightSettings, NegativeValueIsRefused)
         EXPECT_TRUE(stillOpen);
         EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
         EXPECT_EQ(program.Read("Ballastra.cfg"), own);
+    }
+}
+
+TEST_F(WeightSettings, EnterInAFieldIsOk)
+{
+    for (const auto& c : cases::kEntersInAField) {
+        SCOPED_TRACE(c.name);
+        Program program(DefaultLimits());
+        program.Start();
+        std::shared_ptr<BoxSeen> box;
+        WithDialog([&] {
+            Form5->Button3.Click();
+            box = AnswerNextBox(c.answer);
+            PressKey(Field(c.field).Editor(), VK_RETURN);
+        });
+        EXPECT_TRUE(box->answered);
+        EXPECT_EQ(box->text, cases::kSaveQuestion);
+        EXPECT_EQ(beeps, 0);
+        EXPECT_FALSE(Form5->Visible());
+    }
+}
+
+TEST_F(WeightSettings, StandardThenYesWritesBothFiles)
+{
+    for (const auto& c : cases::kStandardSaves) {
+        SCOPED_TRACE(c.name);
+        Program program(DefaultLimits());
+        program.Start();
+        Form1->SpinEdit1.SetValue(c.passengersSetBefore);  // an unsaved change of the load, dropped by the reload
+        std::shared_ptr<BoxSeen> box;
+        WithDialog([&] {
+            Form5->Button3.Click();
+            box = AnswerNextBox("&Yes");
+            Form5->Button1.Click();
+        });
+        EXPECT_TRUE(box->answered);
+        EXPECT_EQ(box->text, cases::kSaveQuestion);
+        EXPECT_EQ(box->title, "Confirm");
+        EXPECT_EQ(beeps, 0);
+        EXPECT_FALSE(Form5->Visible());
+        EXPECT_EQ(program.Read("Aircraft.cfg"), c.aircraftFileAfter);
+        EXPECT_EQ(program.Read("Ballastra.cfg"), c.ownFileAfter);
+        // The main window read both files again.
+        EXPECT_EQ(Form1->SpinEdit1.MaxValue(), c.seats);
+        EXPECT_EQ(Form1->SpinEdit1.Value(), c.passengers);
+        EXPECT_FALSE(Form1->State.Modified);
+        EXPECT_EQ(TextOf(Form1->Edit2.Handle()), "-");
     }
 }
 
