@@ -5,6 +5,8 @@
 // C++: the window tests of both programs read them. The weights read from the aircraft file's own forms are
 // in WeightValues.h.
 
+#include <vector>
+
 #include "tests/ballastra/cases/Saving.h"
 
 namespace cases {
@@ -46,26 +48,30 @@ inline const DisplayStep kDisplaySteps[] = {
 };
 
 // The weight check on OK (Button1): the empty weight, the seats at 170 lbs each and the fuel must not weigh
-// more than the take-off weight. A field's text as given (null: as read); refused, the dialog beeps, shows
+// more than the take-off weight. Texts typed into fields, the others as read; refused, the dialog beeps, shows
 // kOverweight and stays open; passed, it asks kSaveQuestion.
 inline constexpr const char* kOverweight =
     "The total weight exceeds the max. permissible takeoff weight! Please correct it!";
+struct FieldText {
+    const char* field;
+    const char* text;
+};
 struct WeightCheck {
     const char* name;
-    const char* emptyWeight;  // SpinEdit1
-    const char* takeOff;      // SpinEdit2
-    const char* seats;        // SpinEdit4
-    const char* fuel;         // SpinEdit5
+    std::vector<FieldText> typed;
     bool passes;
 };
 inline const WeightCheck kWeightChecks[] = {
-    {"the defaults exceed the take-off weight", nullptr, nullptr, nullptr, nullptr, false},
-    {"a total equal to the take-off weight passes", nullptr, "76178", nullptr, nullptr,
-     true},  // 43308 + 86 * 170 + 18250
+    {"the defaults exceed the take-off weight", {}, false},
+    {"a total equal to the take-off weight passes", {{"SpinEdit2", "76178"}}, true},  // 43308 + 86 * 170 + 18250
     // In 32 bits 2147483647 + 25264514 * 170 + 2147483647 wraps to -2 and would pass.
-    {"huge values never wrap into a pass", "2147483647", "2147483647", "25264514", "2147483647", false},
-    {"an empty take-off weight counts as 0", nullptr, "", nullptr, nullptr, false},
-    {"an empty take-off weight and the rest 0 pass", "0", "", "0", "0", true},
+    {"huge values never wrap into a pass",
+     {{"SpinEdit1", "2147483647"}, {"SpinEdit4", "25264514"}, {"SpinEdit5", "2147483647"}, {"SpinEdit2", "2147483647"}},
+     false},
+    {"an empty take-off weight counts as 0", {{"SpinEdit2", ""}}, false},
+    {"an empty take-off weight and the rest 0 pass",
+     {{"SpinEdit2", ""}, {"SpinEdit1", "0"}, {"SpinEdit4", "0"}, {"SpinEdit5", "0"}},
+     true},
 };
 
 // "Standard", then OK answered Yes, after an unsaved change of the main window's load: both files afterwards,

@@ -139,11 +139,8 @@ void WeightSettings::weightCheck()
     std::shared_ptr<BoxSeen> box;
     bool stayed = false;
     WithDialog([&] {
-        const std::pair<const char*, const char*> values[] = {
-            {"SpinEdit1", c.emptyWeight}, {"SpinEdit4", c.seats}, {"SpinEdit5", c.fuel}, {"SpinEdit2", c.takeOff}};
-        for (const auto& [field, text] : values)
-            if (text)
-                Field(field)->setText(Text(text));
+        for (const cases::FieldText& typed : c.typed)
+            Field(typed.field)->setText(Text(typed.text));
         box = AnswerNextBox(c.passes ? QStringLiteral("&No") : QStringLiteral("OK"));
         Form5->Button1->click();
         stayed = Form5->isVisible();

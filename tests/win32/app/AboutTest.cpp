@@ -34,14 +34,14 @@ private:
 // The About window's controls by their designed names.
 HWND ControlNamed(std::string_view name)
 {
-    const std::pair<std::string_view, const win32::Window*> controls[] = {
-        {"Label1", &Form3->Label1}, {"Label2", &Form3->Label2}, {"Label3", &Form3->Label3},
-        {"Label4", &Form3->Label4}, {"Label5", &Form3->Label5}, {"Button1", &Form3->Button1},
-    };
-    for (const auto& [controlName, control] : controls)
-        if (controlName == name)
-            return control->Handle();
-    return nullptr;
+    return Named<const win32::Window>({{"Label1", &Form3->Label1},
+                                       {"Label2", &Form3->Label2},
+                                       {"Label3", &Form3->Label3},
+                                       {"Label4", &Form3->Label4},
+                                       {"Label5", &Form3->Label5},
+                                       {"Button1", &Form3->Button1}},
+                                      name)
+        .Handle();
 }
 
 }  // namespace
@@ -76,7 +76,6 @@ TEST_F(AboutWindow, ShowsTheProgramCentredAndModal)
     for (const cases::AboutText& c : cases::kAboutTexts) {
         SCOPED_TRACE(c.control);
         const HWND control = ControlNamed(c.control);
-        ASSERT_TRUE(control);
         const std::string text = TextOf(control);
         if (c.text) {
             EXPECT_EQ(text, c.text);

@@ -13,10 +13,7 @@
 #include "tests/win32/app/Program.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <tuple>
 
 using win32::Form1;
 using win32::Form2;
@@ -64,16 +61,14 @@ bool HasOwnDetail(const win32::Pixels& pixels)
 }
 
 // The pictures' controls by window and designed name.
-win32::TImage& ImageNamed(std::string_view form, std::string_view image)
+win32::TImage& ImageNamed(const std::string& form, const std::string& image)
 {
-    const std::tuple<std::string_view, std::string_view, win32::TImage*> images[] = {
-        {"Form1", "Image1", &Form1->Image1}, {"Form1", "Image2", &Form1->Image2}, {"Form1", "Image3", &Form1->Image3},
-        {"Form2", "Image1", &Form2->Image1}, {"Form3", "Image1", &Form3->Image1},
-    };
-    for (const auto& [formName, imageName, control] : images)
-        if (formName == form && imageName == image)
-            return *control;
-    throw std::invalid_argument("no picture " + std::string(form) + "." + std::string(image));
+    return Named<win32::TImage>({{"Form1.Image1", &Form1->Image1},
+                                 {"Form1.Image2", &Form1->Image2},
+                                 {"Form1.Image3", &Form1->Image3},
+                                 {"Form2.Image1", &Form2->Image1},
+                                 {"Form3.Image1", &Form3->Image1}},
+                                form + "." + image);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "tests/ballastra/cases/Layout.h"
 #include "tests/win32/app/Program.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -81,33 +80,21 @@ public:
     ~AtDpi() { win32::SetDpiForTesting(0); }
 };
 
-win32::Form* FormNamed(std::string_view name)
+win32::Form& FormNamed(std::string_view name)
 {
-    const std::pair<std::string_view, win32::Form*> forms[] = {
-        {"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form5", Form5}};
-    for (const auto& [formName, form] : forms)
-        if (formName == name)
-            return form;
-    throw std::invalid_argument("no window " + std::string(name));
+    return Named<win32::Form>({{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form5", Form5}}, name);
 }
 
 // The spin edits and weight displays of the long weights, by window and designed name.
-win32::TSpinEdit& FieldNamed(std::string_view form, std::string_view name)
+win32::TSpinEdit& FieldNamed(const std::string& name)
 {
-    if (form == "Form1" && name == "SpinEdit1")
-        return Form1->SpinEdit1;
-    if (form == "Form5" && name == "SpinEdit4")
-        return Form5->SpinEdit4;
-    throw std::invalid_argument("no field " + std::string(name));
+    return Named<win32::TSpinEdit>({{"Form1.SpinEdit1", &Form1->SpinEdit1}, {"Form5.SpinEdit4", &Form5->SpinEdit4}},
+                                   name);
 }
 
-win32::TLabel& DisplayNamed(std::string_view form, std::string_view name)
+win32::TLabel& DisplayNamed(const std::string& name)
 {
-    if (form == "Form1" && name == "Label5")
-        return Form1->Label5;
-    if (form == "Form5" && name == "Label9")
-        return Form5->Label9;
-    throw std::invalid_argument("no display " + std::string(name));
+    return Named<win32::TLabel>({{"Form1.Label5", &Form1->Label5}, {"Form5.Label9", &Form5->Label9}}, name);
 }
 
 }  // namespace
@@ -125,7 +112,7 @@ TEST(Layout, AtTheDesignedScaleAndTwiceIt)
         // Fixed sizes: no frame to drag, no maximize button.
         for (const cases::WindowSize& c : cases::kWindowSizes) {
             SCOPED_TRACE(c.name);
-            const HWND window = FormNamed(c.form)->Handle();
+            const HWND window = FormNamed(c.form).Handle();
             const LONG style = ::GetWindowLongW(window, GWL_STYLE);
             EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX));
             EXPECT_EQ(TextOf(window), c.caption);
@@ -148,7 +135,7 @@ TEST(Layout, AtTheDesignedScaleAndTwiceIt)
         for (const cases::LaidOutWindow& c : cases::kLaidOutWindows) {
             SCOPED_TRACE(c.name);
             MenuCommand(c.fuelPanel ? win32::form1::LoadFuel1 : win32::form1::LoadCargo1);
-            ExpectWithin(FormNamed(c.form)->Handle());
+            ExpectWithin(FormNamed(c.form).Handle());
         }
         MenuCommand(win32::form1::LoadCargo1);
 
@@ -166,8 +153,8 @@ TEST(Layout, AtTheDesignedScaleAndTwiceIt)
         const int designedSeats = FontHeight(Form5->Label9.Handle());
         for (const cases::LongWeight& c : cases::kLongWeights) {
             SCOPED_TRACE(c.name);
-            FieldNamed(c.form, c.field).SetValue(c.value);
-            const win32::TLabel& display = DisplayNamed(c.form, c.display);
+            FieldNamed(std::string(c.form) + "." + c.field).SetValue(c.value);
+            const win32::TLabel& display = DisplayNamed(std::string(c.form) + "." + c.display);
             const int designed = &display == &Form1->Label5 ? designedMain : designedSeats;
             EXPECT_EQ(display.Text(), c.text);
             RECT room;

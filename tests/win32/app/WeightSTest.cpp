@@ -14,7 +14,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string_view>
 
 using win32::Form1;
@@ -35,32 +34,20 @@ Files DefaultLimits()
 // The dialog's fields and displays by their designed names.
 win32::TSpinEdit& Field(std::string_view name)
 {
-    using win32::TForm5;
-    const std::pair<std::string_view, win32::TSpinEdit TForm5::*> fields[] = {
-        {"SpinEdit1", &TForm5::SpinEdit1},
-        {"SpinEdit2", &TForm5::SpinEdit2},
-        {"SpinEdit4", &TForm5::SpinEdit4},
-        {"SpinEdit5", &TForm5::SpinEdit5},
-    };
-    for (const auto& [fieldName, field] : fields)
-        if (fieldName == name)
-            return Form5->*field;
-    throw std::invalid_argument("no field " + std::string(name));
+    return Named<win32::TSpinEdit>({{"SpinEdit1", &Form5->SpinEdit1},
+                                    {"SpinEdit2", &Form5->SpinEdit2},
+                                    {"SpinEdit4", &Form5->SpinEdit4},
+                                    {"SpinEdit5", &Form5->SpinEdit5}},
+                                   name);
 }
 
 win32::TLabel& DisplayLabel(std::string_view name)
 {
-    using win32::TForm5;
-    const std::pair<std::string_view, win32::TLabel TForm5::*> displays[] = {
-        {"Label6", &TForm5::Label6},
-        {"Label7", &TForm5::Label7},
-        {"Label9", &TForm5::Label9},
-        {"Label10", &TForm5::Label10},
-    };
-    for (const auto& [displayName, display] : displays)
-        if (displayName == name)
-            return Form5->*display;
-    throw std::invalid_argument("no display " + std::string(name));
+    return Named<win32::TLabel>({{"Label6", &Form5->Label6},
+                                 {"Label7", &Form5->Label7},
+                                 {"Label9", &Form5->Label9},
+                                 {"Label10", &Form5->Label10}},
+                                name);
 }
 
 // Opens the dialog from the Edit menu and runs the steps while it is up; returns once it closed.
@@ -141,11 +128,8 @@ TEST_F(WeightSettings, WeightCheck)
         std::shared_ptr<BoxSeen> box;
         bool stayed = false;
         WithDialog([&] {
-            const std::pair<const char*, const char*> values[] = {
-                {"SpinEdit1", c.emptyWeight}, {"SpinEdit4", c.seats}, {"SpinEdit5", c.fuel}, {"SpinEdit2", c.takeOff}};
-            for (const auto& [field, text] : values)
-                if (text)
-                    Field(field).SetText(text);
+            for (const cases::FieldText& typed : c.typed)
+                Field(typed.field).SetText(typed.text);
             box = AnswerNextBox(c.passes ? "&No" : "OK");
             Form5->Button1.Click();
             CancelIfStillUp(stayed);
