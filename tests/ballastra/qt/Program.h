@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "tests/ballastra/qt/CaseRows.h"
+
 #include <map>
 #include <memory>
 

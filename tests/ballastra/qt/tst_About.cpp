@@ -12,6 +12,8 @@
 #include "ballastra/qt/About.h"
 #include "ballastra/qt/MainForm.h"
 #include "ballastra/qt/controls/Image.h"
+#include "tests/ballastra/cases/About.h"
+#include "tests/ballastra/cases/Layout.h"
 #include "tests/ballastra/qt/Program.h"
 
 class AboutWindow : public QObject {
@@ -52,15 +54,22 @@ void AboutWindow::showsTheProgramCentredAndModal()
     QVERIFY(!Form3->isVisible());
     QVERIFY((centre - Form3->screen()->availableGeometry().center()).manhattanLength() <= 2);
 
-    QCOMPARE(Form3->windowTitle(), QStringLiteral("About BALLASTRA:"));
-    QCOMPARE(Form3->size(), QSize(339, 184));
-    QCOMPARE(Form3->Label1->text(), QStringLiteral("Ballastra"));
-    QCOMPARE(Form3->Label2->text(), QStringLiteral("Version 1.1"));
-    QCOMPARE(Form3->Label3->text(), QStringLiteral("Only for Karvell!"));
-    QCOMPARE(Form3->Label4->text(), QStringLiteral("Built and tested for MS FS 2002"));
-    QVERIFY(Form3->Label5->text().contains(QStringLiteral("2002")));
-    QVERIFY(Form3->Label5->text().contains(QStringLiteral("Quillmark")));
-    QCOMPARE(Form3->Image1->pixmap().size(), QSize(103, 84));
+    const cases::WindowSize& window = cases::WindowSizeOf("Form3");
+    QCOMPARE(Form3->windowTitle(), QString::fromUtf8(window.caption));
+    QCOMPARE(Form3->size(), QSize(window.width, window.height));
+    for (const cases::AboutText& c : cases::kAboutTexts) {
+        CaseTrace trace(c.control);
+        const QWidget* control = Form3->findChild<QWidget*>(QString::fromUtf8(c.control));
+        QVERIFY(control);
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const QString text = label ? label->text() : qobject_cast<const QPushButton*>(control)->text();
+        if (c.text)
+            QCOMPARE(text, QString::fromUtf8(c.text));
+        for (const std::string& word : c.holds)
+            QVERIFY2(text.contains(QString::fromStdString(word)), word.c_str());
+    }
+    const cases::Picture& logo = cases::PictureOf("Form3", "Image1");
+    QCOMPARE(Form3->Image1->pixmap().deviceIndependentSize().toSize(), QSize(logo.width, logo.height));
 }
 
 void AboutWindow::addressAndMenuOpenTheSamePage()

@@ -1,12 +1,15 @@
 // The windows' layout as shown, run at a scale factor of 1 and of 2: fixed sizes, every control within its
 // window, no caption cut off or covered, long weights shown in full.
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+
+#include <string_view>
 
 #include "ballastra/qt/About.h"
 #include "ballastra/qt/MainForm.h"
@@ -17,6 +20,7 @@
 #include "ballastra/qt/controls/Label.h"
 #include "ballastra/qt/controls/SpinEdit.h"
 #include "ballastra/qt/controls/Timer.h"
+#include "tests/ballastra/cases/Layout.h"
 #include "tests/ballastra/qt/Program.h"
 
 namespace {
@@ -51,6 +55,15 @@ int NeededWidth(const QWidget* widget)
     if (qobject_cast<const QRadioButton*>(widget))
         return widget->sizeHint().width();
     return 0;
+}
+
+QWidget* FormNamed(std::string_view name)
+{
+    for (QWidget* form : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
+                          static_cast<QWidget*>(Form5)})
+        if (form->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
+            return form;
+    return nullptr;
 }
 
 int RoomFor(const QWidget* widget)
@@ -96,41 +109,32 @@ void Layout::cleanupTestCase()
 
 void Layout::windowsHaveTheirFixedSizes_data()
 {
-    QTest::addColumn<QWidget*>("window");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("main window") << static_cast<QWidget*>(Form1) << QSize(417, 398);
-    QTest::newRow("start screen") << static_cast<QWidget*>(Form2) << QSize(462, 321);
-    QTest::newRow("About window") << static_cast<QWidget*>(Form3) << QSize(339, 184);
-    QTest::newRow("weight settings") << static_cast<QWidget*>(Form5) << QSize(331, 200);
+    RowPerCase(cases::kWindowSizes);
 }
 
 void Layout::windowsHaveTheirFixedSizes()
 {
-    QFETCH(QWidget*, window);
-    QFETCH(QSize, size);
+    const auto& c = CaseOfRow(cases::kWindowSizes);
+    QWidget* window = FormNamed(c.form);
+    const QSize size(c.width, c.height);
     QCOMPARE(window->minimumSize(), size);
     QCOMPARE(window->maximumSize(), size);
     QCOMPARE(window->size(), size);
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8(c.caption));
 }
 
 void Layout::controlsStayWithinTheirWindows_data()
 {
-    QTest::addColumn<QWidget*>("window");
-    QTest::addColumn<QString>("panel");  // for the main window: which load panel is shown
-    QTest::newRow("main window, passengers") << static_cast<QWidget*>(Form1) << "passengers";
-    QTest::newRow("main window, fuel") << static_cast<QWidget*>(Form1) << "fuel";
-    QTest::newRow("start screen") << static_cast<QWidget*>(Form2) << "";
-    QTest::newRow("About window") << static_cast<QWidget*>(Form3) << "";
-    QTest::newRow("weight settings") << static_cast<QWidget*>(Form5) << "";
+    RowPerCase(cases::kLaidOutWindows);
 }
 
 void Layout::controlsStayWithinTheirWindows()
 {
-    QFETCH(QWidget*, window);
-    QFETCH(QString, panel);
-    Form1->RadioButton2->setChecked(panel == QLatin1String("fuel"));
-    Form1->RadioButton1->setChecked(panel != QLatin1String("fuel"));
+    const auto& c = CaseOfRow(cases::kLaidOutWindows);
+    QWidget* window = FormNamed(c.form);
+    Form1->RadioButton2->setChecked(c.fuelPanel);
+    Form1->RadioButton1->setChecked(!c.fuelPanel);
     Form5->Button3->click();  // the standard limits, whose displays are the longest texts as designed
     // Shown, so that every layout has placed its widgets; the start screen without its timer.
     Form2->Timer1->setInterval(0);
@@ -197,41 +201,42 @@ void Layout::groupCaptionsStandOnTheirFrames()
 
 void Layout::longWeightsShowInFull()
 {
-    // A five-digit seat count, the most the field takes by typing: its weight has eight digits.
-    Form5->SpinEdit4->setValue(99999);
-    QCOMPARE(Form5->Label9->text(), QStringLiteral("16999830 lbs=7709673 kg"));
-    QVERIFY(NeededWidth(Form5->Label9) <= RoomFor(Form5->Label9));
-    QVERIFY(Form5->Label9->geometry().right() < Form5->width() - 4);
-    // The designed texts keep the designed font.
-    Form5->SpinEdit4->setValue(67);
-    QCOMPARE(Form5->Label9->FittedFont(), Form5->Label9->font());
-
-    // The main window's displays hold any three-digit passenger count in full, in their own font.
-    Form1->State.MaxPassengers = 999;
-    Form1->State.Passengers = 999;
-    Form1->ApplyLoadState();
-    QCOMPARE(Form1->Label5->text(), QStringLiteral("169830 lbs = 77020 kg"));
-    for (const controls::TLabel* display : {Form1->Label5, Form1->Label6})
-        QCOMPARE(display->FittedFont(), display->font());
+    for (const cases::LongWeight& c : cases::kLongWeights) {
+        CaseTrace trace(c.name);
+        const bool mainWindow = std::string_view(c.form) == "Form1";
+        if (mainWindow) {
+            // The main window's displays hold any passenger count its limit allows.
+            Form1->State.MaxPassengers = c.value;
+            Form1->State.Passengers = c.value;
+            Form1->ApplyLoadState();
+        } else {
+            FormNamed(c.form)->findChild<controls::TSpinEdit*>(QString::fromUtf8(c.field))->setValue(c.value);
+        }
+        const auto* display = FormNamed(c.form)->findChild<controls::TLabel*>(QString::fromUtf8(c.display));
+        QCOMPARE(display->text(), QString::fromUtf8(c.text));
+        QVERIFY(NeededWidth(display) <= RoomFor(display));
+        QVERIFY(display->geometry().right() < display->parentWidget()->width() - 4);
+        if (c.font == cases::Font::Designed)
+            QCOMPARE(display->FittedFont(), display->font());
+        if (c.font == cases::Font::Smaller)
+            QVERIFY(QFontInfo(display->FittedFont()).pixelSize() < QFontInfo(display->font()).pixelSize());
+        // The other display of the main window keeps its own font.
+        if (mainWindow)
+            QCOMPARE(Form1->Label6->FittedFont(), Form1->Label6->font());
+    }
 }
 
 void Layout::picturesAreDrawnForTheScreen_data()
 {
-    QTest::addColumn<QLabel*>("image");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("banner") << static_cast<QLabel*>(Form1->Image3) << "banner" << QSize(415, 55);
-    QTest::newRow("cabin") << static_cast<QLabel*>(Form1->Image1) << "cabin" << QSize(367, 111);
-    QTest::newRow("wing") << static_cast<QLabel*>(Form1->Image2) << "wing" << QSize(367, 111);
-    QTest::newRow("start screen") << static_cast<QLabel*>(Form2->Image1) << "startscreen" << QSize(462, 321);
-    QTest::newRow("logo") << static_cast<QLabel*>(Form3->Image1) << "logo" << QSize(103, 84);
+    RowPerCase(cases::kPictures);
 }
 
 void Layout::picturesAreDrawnForTheScreen()
 {
-    QFETCH(QLabel*, image);
-    QFETCH(QString, name);
-    QFETCH(QSize, size);
+    const auto& c = CaseOfRow(cases::kPictures);
+    auto* image = FormNamed(c.form)->findChild<QLabel*>(QString::fromUtf8(c.image));
+    const QString name = QString::fromUtf8(c.file);
+    const QSize size(c.width, c.height);
     // A picture is there once its window, and its panel, are shown; the fuel panel's wing then too.
     Form1->RadioButton2->setChecked(image == Form1->Image2);
     Form1->RadioButton1->setChecked(image != Form1->Image2);
@@ -258,10 +263,11 @@ void Layout::picturesAreDrawnForTheScreen()
     // There, and only there: the gauge beneath shows through its window and nowhere else. The picture
     // stands centred in its control, and what it lets through lies over the gauge.
     const bool seeThrough = name == QLatin1String("cabin") || name == QLatin1String("wing");
-    const QWidget* gauge = image == Form1->Image1 ? static_cast<QWidget*>(Form1->Gauge1)
-                                                  : static_cast<QWidget*>(Form1->Gauge2);
+    const QWidget* gauge =
+        image == Form1->Image1 ? static_cast<QWidget*>(Form1->Gauge1) : static_cast<QWidget*>(Form1->Gauge2);
     const QRect content = image->contentsRect().translated(image->pos());
-    const QPoint origin = content.topLeft() + QPoint(content.width() - size.width(), content.height() - size.height()) / 2;
+    const QPoint origin =
+        content.topLeft() + QPoint(content.width() - size.width(), content.height() - size.height()) / 2;
     int transparent = 0;
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x) {

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -20,26 +22,38 @@
 
 #include "ballastra/qt/MainForm.h"
 #include "ballastra/qt/controls/ComboBox.h"
+#include "ballastra/qt/controls/Dialogs.h"
 #include "ballastra/qt/controls/Gauge.h"
 #include "ballastra/qt/controls/Label.h"
 #include "ballastra/qt/controls/ScrollBar.h"
 #include "ballastra/qt/controls/SpinEdit.h"
 #include "ballastra/qt/controls/Timer.h"
+#include "tests/ballastra/cases/MainForm.h"
 #include "tests/ballastra/qt/Program.h"
 
 namespace {
 
-Files WithSeats(const QByteArray& seats, const QByteArray& passengers = "0")
+Files WithSeats(const char* seats, const char* passengers = "0")
 {
     Files files = SampleFolder();
-    files[QStringLiteral("Ballastra.cfg")] = "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers="
-                                             + passengers + "\r\nFuel_Weight=100\r\nmax_passengers=" + seats + "\r\n";
+    files[QStringLiteral("Ballastra.cfg")] = QByteArray::fromStdString(cases::OwnFileWithSeats(seats, passengers));
     return files;
+}
+
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
 }
 
 void Choose(controls::TComboBox* combo, const QString& entry)
 {
     combo->setCurrentIndex(combo->findText(entry));
+}
+
+int beeps = 0;
+void CountBeep()
+{
+    ++beeps;
 }
 
 // Receives the documents the program hands to the desktop.
@@ -67,64 +81,60 @@ class MainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void presets_data();
+    void initTestCase() { controls::SetBeepSound(&CountBeep); }
+    void init() { beeps = 0; }
+
+    void presets_data() { RowPerCase(cases::kPresets); }
     void presets();
+    void randomLoadNeverDrawsTheLimit_data() { RowPerCase(cases::kRandomLoads); }
     void randomLoadNeverDrawsTheLimit();
-    void chainStopsWhereNothingChanges_data();
+    void chainStopsWhereNothingChanges_data() { RowPerCase(cases::kChains); }
     void chainStopsWhereNothingChanges();
+    void typingAboveTheLimit_data() { RowPerCase(cases::kTypingAboveTheLimit); }
     void typingAboveTheLimit();
+    void emptyFieldReadsAsZero_data() { RowPerCase(cases::kEmptyFields); }
     void emptyFieldReadsAsZero();
-    void letterIsRefused();
+    void keyIsRefusedWithABeep_data() { RowPerCase(cases::kRefusedKeys); }
+    void keyIsRefusedWithABeep();
+    void limitZeroTakesAnyValue_data() { RowPerCase(cases::kLimitZero); }
     void limitZeroTakesAnyValue();
+    void scrollBarMovesTheFuelPanel_data() { RowPerCase(cases::kFuelScrollBar); }
     void scrollBarMovesTheFuelPanel();
+    void everySpinEditChangeSetsModified_data() { RowPerCase(cases::kModifyings); }
     void everySpinEditChangeSetsModified();
     void panelsSwitchByRadioButtonsAndMenu();
+    void hiddenPanelKeepsReacting_data() { RowPerCase(cases::kHiddenPanels); }
+    void hiddenPanelKeepsReacting();
     void menusAndShortcuts();
-    void reopen_data();
+    void reopen_data() { RowPerCase(cases::kReopens); }
     void reopen();
-    void reopenWithNegativeLimitKeepsModified();
+    void reopenWithRefusedLimitKeepsModified_data() { RowPerCase(cases::kRefusedReopens); }
+    void reopenWithRefusedLimitKeepsModified();
+    void reloadSignal_data() { RowPerCase(cases::kReloadings); }
     void reloadSignal();
     void helpCommands();
 };
 
-void MainWindow::presets_data()
-{
-    QTest::addColumn<QByteArray>("seats");
-    QTest::addColumn<bool>("fuel");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("display");
-    QTest::newRow("full, 86 seats") << QByteArray("86") << false << "Full Load" << 86 << "14620 lbs = 6630 kg";
-    QTest::newRow("half, 86 seats") << QByteArray("86") << false << "Half Load" << 43 << "7310 lbs = 3315 kg";
-    QTest::newRow("half, 67 seats") << QByteArray("67") << false << "Half Load" << 33 << "5610 lbs = 2544 kg";
-    QTest::newRow("empty") << QByteArray("86") << false << "Empty Load" << 0 << "0 lbs = 0 kg";
-    QTest::newRow("full fuel") << QByteArray("86") << true << "Full Load" << 18250 << "18250 lbs = 8276 kg";
-    QTest::newRow("half fuel") << QByteArray("86") << true << "Half Load" << 9125 << "9125 lbs = 4138 kg";
-    QTest::newRow("empty fuel") << QByteArray("86") << true << "Empty Load" << 0 << "0 lbs = 0 kg";
-}
-
 void MainWindow::presets()
 {
-    QFETCH(QByteArray, seats);
-    QFETCH(bool, fuel);
-    QFETCH(QString, entry);
-    QFETCH(int, value);
-    QFETCH(QString, display);
-    Program program(WithSeats(seats, "10"));
+    const auto& c = CaseOfRow(cases::kPresets);
+    const bool fuel = c.panel == cases::Panel::Fuel;
+    Program program(WithSeats(c.seats, "10"));
     program.Start();
 
-    Choose(fuel ? Form1->ComboBox2 : Form1->ComboBox1, entry);
+    Choose(fuel ? Form1->ComboBox2 : Form1->ComboBox1, Text(c.entry));
     controls::TSpinEdit* target = fuel ? Form1->SpinEdit2 : Form1->SpinEdit1;
-    QCOMPARE(target->value(), value);
-    QCOMPARE((fuel ? Form1->Label6 : Form1->Label5)->text(), display);
-    QCOMPARE((fuel ? Form1->ScrollBar2 : Form1->ScrollBar1)->value(), value);
-    QCOMPARE((fuel ? Form1->ComboBox2 : Form1->ComboBox1)->currentText(), entry);
+    QCOMPARE(target->value(), c.value);
+    QCOMPARE((fuel ? Form1->Label6 : Form1->Label5)->text(), Text(c.display));
+    QCOMPARE((fuel ? Form1->ScrollBar2 : Form1->ScrollBar1)->value(), c.value);
+    QCOMPARE((fuel ? Form1->ComboBox2 : Form1->ComboBox1)->currentText(), Text(c.entry));
     QVERIFY(Form1->State.Modified);
 }
 
 void MainWindow::randomLoadNeverDrawsTheLimit()
 {
-    Program program(WithSeats("3"));
+    const auto& c = CaseOfRow(cases::kRandomLoads);
+    Program program(WithSeats(c.seats));
     program.Start();
     QSet<int> drawn;
     for (int i = 0; i < 200; ++i) {
@@ -132,26 +142,13 @@ void MainWindow::randomLoadNeverDrawsTheLimit()
         Choose(Form1->ComboBox1, QStringLiteral("Random Load ..."));
         drawn << Form1->SpinEdit1->value();
     }
-    QCOMPARE(drawn, (QSet<int>{0, 1, 2}));
-}
-
-void MainWindow::chainStopsWhereNothingChanges_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("changes");
-    // Each change is recorded once the reactions it started are done, so a nested change comes before
-    // the one that caused it; "spin" records the field's text at that moment.
-    QTest::newRow("within the limit") << "9" << QStringList{"scroll 9", "spin 9"};
-    // "99": the scroll bar stops at 86 and sets the field to 86, whose reaction runs once more, nested.
-    QTest::newRow("above the limit") << "99" << QStringList{"scroll 9", "spin 9", "spin 86", "scroll 86", "spin 86"};
-    QTest::newRow("back to the value shown") << "40" << QStringList{"scroll 4", "spin 4", "scroll 40", "spin 40"};
+    QCOMPARE(drawn, QSet<int>(c.drawn.begin(), c.drawn.end()));
 }
 
 void MainWindow::chainStopsWhereNothingChanges()
 {
-    QFETCH(QString, typed);
-    QFETCH(QStringList, changes);
-    Program program(WithSeats("86", "40"));
+    const auto& c = CaseOfRow(cases::kChains);
+    Program program(WithSeats(c.seats, c.passengers));
     program.Start();
     QStringList recorded;
     connect(Form1->SpinEdit1, &controls::TSpinEdit::changed, this,
@@ -162,7 +159,10 @@ void MainWindow::chainStopsWhereNothingChanges()
     QLineEdit* editor = Form1->SpinEdit1->editor();
     editor->setFocus();
     editor->selectAll();
-    QTest::keyClicks(editor, typed);
+    QTest::keyClicks(editor, Text(c.typed));
+    QStringList changes;
+    for (const std::string& change : c.changes)
+        changes << QString::fromStdString(change);
     QCOMPARE(recorded, changes);
     const int shown = Form1->SpinEdit1->value();
     QCOMPARE(Form1->Gauge1->progress(), shown);
@@ -172,85 +172,103 @@ void MainWindow::chainStopsWhereNothingChanges()
 
 void MainWindow::typingAboveTheLimit()
 {
-    Program program(WithSeats("86", "40"));
+    const auto& c = CaseOfRow(cases::kTypingAboveTheLimit);
+    Program program(WithSeats(c.seats, c.passengers));
     program.Start();
     QLineEdit* editor = Form1->SpinEdit1->editor();
-
-    // The scroll bar has to stop at 86: the field shows 86 at once.
     editor->setFocus();
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("99"));
-    QCOMPARE(Form1->SpinEdit1->text(), QStringLiteral("86"));
-    QCOMPARE(Form1->Label5->text(), QStringLiteral("14620 lbs = 6630 kg"));
-
-    // With the scroll bar already at 86 the field keeps 89 until it loses the focus.
-    editor->setSelection(1, 1);
-    QTest::keyClicks(editor, QStringLiteral("9"));
-    QCOMPARE(Form1->SpinEdit1->text(), QStringLiteral("89"));
-    QCOMPARE(Form1->Label5->text(), QStringLiteral("15130 lbs = 6861 kg"));
-    Form1->Button1->setFocus();
-    QCOMPARE(Form1->SpinEdit1->text(), QStringLiteral("86"));
-    QCOMPARE(Form1->Label5->text(), QStringLiteral("14620 lbs = 6630 kg"));
+    for (const cases::TypingStep& step : c.steps) {
+        CaseTrace trace(step.what);
+        if (!step.typed) {
+            Form1->Button1->setFocus();
+        } else {
+            const int to = step.to < 0 ? int(editor->text().size()) : step.to;
+            editor->setSelection(step.from, to - step.from);
+            QTest::keyClicks(editor, Text(step.typed));
+        }
+        QCOMPARE(Form1->SpinEdit1->text(), Text(step.shown));
+        QCOMPARE(Form1->Label5->text(), Text(step.display));
+    }
 }
 
 void MainWindow::emptyFieldReadsAsZero()
 {
-    Program program(WithSeats("86", "40"));
+    const auto& c = CaseOfRow(cases::kEmptyFields);
+    Program program(WithSeats(c.seats, c.passengers));
     program.Start();
     QLineEdit* editor = Form1->SpinEdit1->editor();
     editor->setFocus();
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
-    QCOMPARE(Form1->Gauge1->percentDone(), 0);
-    QCOMPARE(Form1->ScrollBar1->value(), 0);
-    // The scroll bar moved, so its reaction wrote 0 into the field.
-    QCOMPARE(Form1->SpinEdit1->text(), QStringLiteral("0"));
+    QCOMPARE(Form1->Gauge1->percentDone(), c.percent);
+    QCOMPARE(Form1->ScrollBar1->value(), c.position);
+    QCOMPARE(Form1->SpinEdit1->text(), Text(c.shown));
 }
 
-void MainWindow::letterIsRefused()
+void MainWindow::keyIsRefusedWithABeep()
 {
-    Program program(WithSeats("86", "40"));
+    const auto& c = CaseOfRow(cases::kRefusedKeys);
+    Program program(WithSeats(c.seats, c.passengers));
     program.Start();
     QLineEdit* editor = Form1->SpinEdit1->editor();
     editor->setFocus();
-    QTest::keyClicks(editor, QStringLiteral("a"));
-    QCOMPARE(Form1->SpinEdit1->text(), QStringLiteral("40"));
+    if (c.typed == '\r')
+        QTest::keyClick(editor, Qt::Key_Return);
+    else
+        QTest::keyClick(editor, c.typed);
+    QCOMPARE(Form1->SpinEdit1->text(), Text(c.shown));
+    QCOMPARE(beeps, 1);
     QVERIFY(!Form1->State.Modified);
 }
 
 void MainWindow::limitZeroTakesAnyValue()
 {
-    Program program(WithSeats("0", "25"));
+    const auto& c = CaseOfRow(cases::kLimitZero);
+    Program program(WithSeats("0", c.passengers));
     program.Start();
-    QCOMPARE(Form1->SpinEdit1->value(), 25);
+    QCOMPARE(Form1->SpinEdit1->text(), Text(c.passengers));
     QCOMPARE(Form1->Gauge1->percentDone(), 0);
     QCOMPARE(Form1->ScrollBar1->maximum(), 0);
-    Form1->SpinEdit1->setValue(250);
-    QCOMPARE(Form1->SpinEdit1->text(), QStringLiteral("250"));
-    QCOMPARE(Form1->Label5->text(), QStringLiteral("42500 lbs = 19274 kg"));
+    Form1->SpinEdit1->setValue(c.set);
+    QCOMPARE(Form1->SpinEdit1->text(), Text(c.shown));
+    QCOMPARE(Form1->Label5->text(), Text(c.display));
 }
 
 void MainWindow::scrollBarMovesTheFuelPanel()
 {
-    Program program(WithSeats("86"));
+    const auto& c = CaseOfRow(cases::kFuelScrollBar);
+    Program program(WithSeats(c.seats));
     program.Start();
-    Form1->ScrollBar2->setValue(441);
-    QCOMPARE(Form1->SpinEdit2->value(), 441);
-    QCOMPARE(Form1->Gauge2->progress(), 441);
-    QCOMPARE(Form1->Label6->text(), QStringLiteral("441 lbs = 200 kg"));
-    Form1->ScrollBar2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(Form1->SpinEdit2->value(), 442);
-    Form1->ScrollBar2->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(Form1->SpinEdit2->value(), 443);
+    for (const cases::ScrollStep& step : c.steps) {
+        CaseTrace trace(step.what);
+        switch (step.move) {
+        case cases::Move::To:
+            Form1->ScrollBar2->setValue(step.position);
+            break;
+        case cases::Move::StepRight:
+            Form1->ScrollBar2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case cases::Move::PageRight:
+            Form1->ScrollBar2->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case cases::Move::StepLeft:
+            Form1->ScrollBar2->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        }
+        QCOMPARE(Form1->SpinEdit2->value(), step.fuel);
+        QCOMPARE(Form1->Gauge2->progress(), step.fuel);
+        QCOMPARE(Form1->Label6->text(), Text(step.display));
+    }
 }
 
 void MainWindow::everySpinEditChangeSetsModified()
 {
-    Program program(WithSeats("86", "40"));
+    const auto& c = CaseOfRow(cases::kModifyings);
+    Program program(WithSeats("86", c.passengers));
     program.Start();
     QVERIFY(!Form1->State.Modified);
-    Form1->SpinEdit1->setValue(41);
-    Form1->SpinEdit1->setValue(40);  // stepping away and back still counts
+    for (int value : c.set)
+        Form1->SpinEdit1->setValue(value);
     QVERIFY(Form1->State.Modified);
 }
 
@@ -258,159 +276,177 @@ void MainWindow::panelsSwitchByRadioButtonsAndMenu()
 {
     Program program(WithSeats("86", "40"));
     program.Start();
+    for (const cases::SwitchStep& step : cases::kPanelSwitches) {
+        CaseTrace trace(step.what);
+        switch (step.by) {
+        case cases::Switch::LoadCargo1:
+            Form1->LoadCargo1->trigger();
+            break;
+        case cases::Switch::LoadFuel1:
+            Form1->LoadFuel1->trigger();
+            break;
+        case cases::Switch::RadioButton1:
+            QTest::mouseClick(Form1->RadioButton1, Qt::LeftButton);
+            break;
+        }
+        const bool passengers = step.shown == cases::Panel::Passengers;
+        QCOMPARE(Form1->RadioButton1->isChecked(), passengers);
+        QCOMPARE(Form1->RadioButton2->isChecked(), !passengers);
+        QCOMPARE(Form1->GroupBox1->isVisible(), passengers);
+        QCOMPARE(Form1->GroupBox2->isVisible(), !passengers);
+    }
+}
+
+void MainWindow::hiddenPanelKeepsReacting()
+{
+    const auto& c = CaseOfRow(cases::kHiddenPanels);
+    Program program(WithSeats(c.seats, c.passengers));
+    program.Start();
     Form1->LoadFuel1->trigger();
-    QVERIFY(Form1->RadioButton2->isChecked());
-    QVERIFY(Form1->GroupBox2->isVisible());
-    QVERIFY(!Form1->GroupBox1->isVisible());
-    // Values in the hidden panel keep reacting to the program.
-    Choose(Form1->ComboBox1, QStringLiteral("Full Load"));
-    QCOMPARE(Form1->Label5->text(), QStringLiteral("14620 lbs = 6630 kg"));
+    Choose(Form1->ComboBox1, Text(c.entry));
+    QCOMPARE(Form1->Label5->text(), Text(c.display));
     QTest::mouseClick(Form1->RadioButton1, Qt::LeftButton);
     QVERIFY(Form1->GroupBox1->isVisible());
-    QVERIFY(!Form1->GroupBox2->isVisible());
-    QCOMPARE(Form1->SpinEdit1->value(), 86);
-    Form1->LoadCargo1->trigger();  // already selected: nothing changes
-    QVERIFY(Form1->GroupBox1->isVisible());
+    QCOMPARE(Form1->SpinEdit1->value(), c.value);
 }
 
 void MainWindow::menusAndShortcuts()
 {
     Program program(WithSeats("86"));
     program.Start();
-    struct Item {
-        QAction* action;
-        const char* text;
-        QKeySequence shortcut;
-    };
-    const Item items[] = {
-        {Form1->Reload1, "&Reopen", QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {Form1->Save1, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {Form1->ExitBeenden1, "E&xit", {}},
-        {Form1->WeightSettings1, "&Weight Settings", {}},
-        {Form1->LoadCargo1, "Load &Passengers", {}},
-        {Form1->LoadFuel1, "Load &Fuel", {}},
-        {Form1->Loftwickhelp1, "&Ballastra help", QKeySequence(Qt::Key_F1)},
-        {Form1->QuillmarkHomePage1, "Quillmark Home &Page", {}},
-        {Form1->About1, "&About...", {}},
-    };
-    for (const Item& item : items) {
-        QCOMPARE(item.action->text(), QString::fromLatin1(item.text));
-        QCOMPARE(item.action->shortcut(), item.shortcut);
+    const QList<QAction*> menus = Form1->menuBar()->actions();
+    QCOMPARE(menus.size(), int(std::size(cases::kMenus)));
+    for (const cases::Menu& expected : cases::kMenus) {
+        CaseTrace trace(expected.caption);
+        QAction* menu = menus[int(&expected - cases::kMenus)];
+        QCOMPARE(menu->text(), Text(expected.caption));
+        const QList<QAction*> items = menu->menu()->actions();
+        QCOMPARE(items.size(), int(expected.items.size()));
+        for (const cases::MenuItem& item : expected.items) {
+            CaseTrace itemTrace(item.name);
+            QAction* action = items[int(&item - expected.items.data())];
+            QCOMPARE(action->objectName(), Text(item.name));
+            QCOMPARE(action->isSeparator(), std::string_view(item.caption) == "-");
+            if (!action->isSeparator())
+                QCOMPARE(action->text(), Text(item.caption));
+            QCOMPARE(action->shortcut(), QKeySequence::fromString(Text(item.shortcut), QKeySequence::PortableText));
+        }
     }
-    for (QAction* separator : {Form1->N1, Form1->N2, Form1->N3})
-        QVERIFY(separator->isSeparator());
 
     // Ctrl+S runs the save command: it asks first.
     auto box = AnswerNextBox(QStringLiteral("Cancel"));
     QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(box->answered);
-    QCOMPARE(box->text, QStringLiteral("Update aircraft configuration file?"));
-}
-
-void MainWindow::reopen_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("passengers");
-    QTest::addColumn<bool>("modified");
-    QTest::newRow("yes reads the files again") << "&Yes" << 40 << false;
-    QTest::newRow("no leaves everything") << "&No" << 12 << true;
-    QTest::newRow("cancel leaves everything") << "Cancel" << 12 << true;
+    QCOMPARE(box->text, Text(cases::kSaveQuestion));
 }
 
 void MainWindow::reopen()
 {
-    QFETCH(QString, answer);
-    QFETCH(int, passengers);
-    QFETCH(bool, modified);
+    const auto& c = CaseOfRow(cases::kReopens);
     Program program(WithSeats("86", "40"));
     program.Start();
     Form1->SpinEdit1->setValue(12);
 
-    auto box = AnswerNextBox(answer);
+    auto box = AnswerNextBox(Text(c.answer));
     QTest::keyClick(Form1, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(box->answered);
-    QCOMPARE(box->text, QStringLiteral("Reload aircraft data?"));
+    QCOMPARE(box->text, Text(cases::kReopenQuestion));
     QCOMPARE(box->title, QStringLiteral("Confirm"));
     QCOMPARE(box->icon, QMessageBox::Question);
     QCOMPARE(Sorted(box->buttons), (QStringList{"&No", "&Yes", "Cancel"}));
-    QCOMPARE(Form1->SpinEdit1->value(), passengers);
-    QCOMPARE(Form1->State.Modified, modified);
+    QCOMPARE(Form1->SpinEdit1->value(), c.passengers);
+    QCOMPARE(Form1->State.Modified, c.modified);
 }
 
-void MainWindow::reopenWithNegativeLimitKeepsModified()
+void MainWindow::reopenWithRefusedLimitKeepsModified()
 {
+    const auto& c = CaseOfRow(cases::kRefusedReopens);
     Program program(WithSeats("86", "40"));
     program.Start();
-    Form1->SpinEdit2->setValue(200);
+    Form1->SpinEdit2->setValue(c.fuel);
     QVERIFY(Form1->State.Modified);
-    program.Write(QStringLiteral("Aircraft.cfg"), "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=-1\r\n");
+    program.Write(QStringLiteral("Aircraft.cfg"), c.aircraftFile);
 
     auto question = AnswerNextBox(QStringLiteral("&Yes"));
     auto report = AnswerNextBox(QStringLiteral("OK"));
     Form1->Reload1->trigger();
     QVERIFY(question->answered);
     QVERIFY(report->answered);
-    QCOMPARE(report->text, QStringLiteral("Value must be between 1 and 2147483647."));
+    QCOMPARE(report->text, Text(c.report));
+    QCOMPARE(report->icon, QMessageBox::Critical);
     QVERIFY(Form1->State.Modified);
-    QCOMPARE(Form1->SpinEdit2->maxValue(), -1);  // applied before the refusal
+    QCOMPARE(Form1->SpinEdit2->maxValue(), c.fuelLimit);  // applied before the refusal
 }
 
 void MainWindow::reloadSignal()
 {
+    const auto& c = CaseOfRow(cases::kReloadings);
     Program program(WithSeats("86", "40"));
     program.Start();
     Form1->SpinEdit1->setValue(12);
-    program.Write(QStringLiteral("Ballastra.cfg"),
-                  "[settings]\r\npassengers=20\r\nFuel_Weight=100\r\nmax_passengers=60\r\n");
+    program.Write(QStringLiteral("Ballastra.cfg"), c.ownFile);
 
-    Form1->Edit2->setText(QStringLiteral("something else"));
-    QCOMPARE(Form1->SpinEdit1->value(), 12);
-
-    Form1->Edit2->setText(QStringLiteral("load"));
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("-"));
-    QCOMPARE(Form1->SpinEdit1->value(), 20);
-    QCOMPARE(Form1->SpinEdit1->maxValue(), 60);
-    QCOMPARE(Form1->SpinEdit2->value(), 100);
-    QVERIFY(!Form1->State.Modified);
-    Choose(Form1->ComboBox1, QStringLiteral("Full Load"));
-    QCOMPARE(Form1->SpinEdit1->value(), 60);
+    for (const cases::ReloadSignal& sent : c.texts) {
+        CaseTrace trace(sent.name);
+        Form1->Edit2->setText(Text(sent.text));
+        if (!sent.reloads) {
+            QCOMPARE(Form1->SpinEdit1->value(), 12);
+            continue;
+        }
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("-"));
+        QCOMPARE(Form1->SpinEdit1->value(), c.passengers);
+        QCOMPARE(Form1->SpinEdit1->maxValue(), c.seats);
+        QCOMPARE(Form1->SpinEdit2->value(), c.fuel);
+        QVERIFY(!Form1->State.Modified);
+        Choose(Form1->ComboBox1, QStringLiteral("Full Load"));
+        QCOMPARE(Form1->SpinEdit1->value(), c.seats);
+    }
 }
 
 void MainWindow::helpCommands()
 {
-    // The desktop's data folders, where an installed help page lies (/usr/share/ballastra/): none at first.
+    // The desktop's data folders, where an installed help page lies (/usr/share/ballastra/).
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.filePath(QStringLiteral("home"))));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data.filePath(QStringLiteral("local")) + QLatin1Char(':')
                                                + data.filePath(QStringLiteral("system"))));
+    const QString installed = data.filePath(QStringLiteral("system/ballastra/") + Text(cases::kHelpPage));
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
     Program program(WithSeats("86"));
     program.Start();
     DesktopRecorder desktop;
 
-    // Without any help page nothing happens, and nothing is shown.
-    QTest::keyClick(Form1, Qt::Key_F1);
-    QVERIFY(desktop.opened.isEmpty());
-    QVERIFY(!QApplication::activeModalWidget());
+    for (const cases::Help& c : cases::kHelp) {
+        CaseTrace trace(c.name);
+        QFile::remove(installed);
+        QFile::remove(program.Path(Text(cases::kHelpPage)));
+        if (c.installed) {
+            QFile page(installed);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        }
+        if (c.inAircraftFolder)
+            program.Write(Text(cases::kHelpPage), "<html></html>");
+        desktop.opened.clear();
+        QTest::keyClick(Form1, Qt::Key_F1);
+        switch (c.opened) {
+        case cases::HelpPage::None:
+            // Nothing happens, and nothing is shown.
+            QVERIFY(desktop.opened.isEmpty());
+            QVERIFY(!QApplication::activeModalWidget());
+            break;
+        case cases::HelpPage::Installed:
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(installed)});
+            break;
+        case cases::HelpPage::AircraftFolder:
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(program.Path(Text(cases::kHelpPage)))});
+            break;
+        }
+    }
 
-    // Without a page in the aircraft's folder, the installed one.
-    const QString installed = data.filePath(QStringLiteral("system/ballastra/BallastraHelp.html"));
-    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
-    QFile page(installed);
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.close();
-    QTest::keyClick(Form1, Qt::Key_F1);
-    QCOMPARE(desktop.opened.size(), 1);
-    QCOMPARE(desktop.opened[0], QUrl::fromLocalFile(installed));
-
-    // The aircraft's own page comes first.
-    program.Write(QStringLiteral("BallastraHelp.html"), "<html></html>");
-    QTest::keyClick(Form1, Qt::Key_F1);
-    QCOMPARE(desktop.opened.size(), 2);
-    QCOMPARE(desktop.opened[1], QUrl::fromLocalFile(program.Path(QStringLiteral("BallastraHelp.html"))));
-
+    desktop.opened.clear();
     Form1->QuillmarkHomePage1->trigger();
-    QCOMPARE(desktop.opened.size(), 3);
-    QCOMPARE(desktop.opened[2].scheme(), QStringLiteral("https"));
+    QCOMPARE(desktop.opened.size(), 1);
+    QCOMPARE(desktop.opened[0].scheme(), Text(cases::kHomePageScheme));
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_DIRS");
 }

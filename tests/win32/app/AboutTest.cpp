@@ -6,6 +6,8 @@
 #include "ballastra/win32/HelpCommands.h"
 #include "ballastra/win32/MainForm.h"
 #include "ballastra/win32/Text.h"
+#include "tests/ballastra/cases/About.h"
+#include "tests/ballastra/cases/Layout.h"
 #include "tests/win32/app/Program.h"
 
 using win32::Form1;
@@ -28,6 +30,19 @@ protected:
 private:
     win32::DocumentOpener previous_ = nullptr;
 };
+
+// The About window's controls by their designed names.
+HWND ControlNamed(std::string_view name)
+{
+    return Named<const win32::Window>({{"Label1", &Form3->Label1},
+                                       {"Label2", &Form3->Label2},
+                                       {"Label3", &Form3->Label3},
+                                       {"Label4", &Form3->Label4},
+                                       {"Label5", &Form3->Label5},
+                                       {"Button1", &Form3->Button1}},
+                                      name)
+        .Handle();
+}
 
 }  // namespace
 
@@ -53,19 +68,24 @@ TEST_F(AboutWindow, ShowsTheProgramCentredAndModal)
     ::GetMonitorInfoW(::MonitorFromWindow(Form3->Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
     EXPECT_LE(std::abs((outer.left + outer.right) - (monitor.rcWork.left + monitor.rcWork.right)), 2);
     EXPECT_LE(std::abs((outer.top + outer.bottom) - (monitor.rcWork.top + monitor.rcWork.bottom)), 2);
-    EXPECT_EQ(client.right, 339);
-    EXPECT_EQ(client.bottom, 184);
+    const cases::WindowSize& window = cases::WindowSizeOf("Form3");
+    EXPECT_EQ(client.right, window.width);
+    EXPECT_EQ(client.bottom, window.height);
+    EXPECT_EQ(TextOf(Form3->Handle()), window.caption);
 
-    EXPECT_EQ(TextOf(Form3->Handle()), "About BALLASTRA:");
-    EXPECT_EQ(Form3->Label1.Text(), "Ballastra");
-    EXPECT_EQ(Form3->Label2.Text(), "Version 1.1");
-    EXPECT_EQ(Form3->Label3.Text(), "Only for Karvell!");
-    EXPECT_EQ(Form3->Label4.Text(), "Built and tested for MS FS 2002");
-    EXPECT_NE(Form3->Label5.Text().find("2002"), std::string::npos);
-    EXPECT_NE(Form3->Label5.Text().find("Quillmark"), std::string::npos);
-    EXPECT_EQ(TextOf(Form3->Button1.Handle()), "OK");
-    EXPECT_EQ(Form3->Image1.Shown().width, 103);
-    EXPECT_EQ(Form3->Image1.Shown().height, 84);
+    for (const cases::AboutText& c : cases::kAboutTexts) {
+        SCOPED_TRACE(c.control);
+        const HWND control = ControlNamed(c.control);
+        const std::string text = TextOf(control);
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        }
+        for (const std::string& word : c.holds)
+            EXPECT_NE(text.find(word), std::string::npos) << word;
+    }
+    const cases::Picture& logo = cases::PictureOf("Form3", "Image1");
+    EXPECT_EQ(Form3->Image1.Shown().width, logo.width);
+    EXPECT_EQ(Form3->Image1.Shown().height, logo.height);
     // The window's style: a fixed border with the system menu only.
     const LONG style = ::GetWindowLongW(Form3->Handle(), GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);

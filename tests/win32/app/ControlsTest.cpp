@@ -15,10 +15,13 @@
 #include "ballastra/win32/controls/Gauge.h"
 #include "ballastra/win32/controls/ScrollBar.h"
 #include "ballastra/win32/controls/SpinEdit.h"
+#include "tests/ballastra/cases/Controls.h"
 #include "tests/win32/app/Program.h"
 
 #include <climits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 using win32::TComboBox;
 using win32::TGauge;
@@ -87,34 +90,10 @@ TSpinEdit& NewSpinEdit(Host& host, TSpinEdit& edit, int min, int max)
 
 TEST_F(Controls, SpinEditValueParsesWithoutClamping)
 {
-    struct Case {
-        const char* text;
-        int value;
-    };
-    // Limits 10..86 throughout, so a bad text reads as 10.
-    const Case cases[] = {{"42", 42},
-                          {"99", 99},
-                          {"3", 3},
-                          {"+7", 7},
-                          {"-5", -5},
-                          {"007", 7},
-                          {"2147483647", INT_MAX},
-                          {"-2147483648", INT_MIN},
-                          {"", 10},
-                          {"-", 10},
-                          // No field holds more than int32: a number beyond reads as the nearest value.
-                          {"2147483648", INT_MAX},
-                          {"-2147483649", INT_MIN},
-                          {"99999999999999999999", INT_MAX},
-                          {"1.5", 10},
-                          {"+-1", 10},
-                          {" 5", 10},
-                          {"0x1A", 10},
-                          {"\xD9\xA3", 10}};  // an Arabic-Indic digit
     TSpinEdit edit;
     NewSpinEdit(host, edit, 10, 86);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const auto& c : cases::kSpinEditTexts) {
+        SCOPED_TRACE(c.name);
         edit.SetText(c.text);
         EXPECT_EQ(edit.Value(), c.value);
         EXPECT_EQ(TextOf(edit.Editor()), c.text);
@@ -124,21 +103,8 @@ TEST_F(Controls, SpinEditValueParsesWithoutClamping)
 
 TEST_F(Controls, SpinEditSetValueClamps)
 {
-    struct Case {
-        int min;
-        int max;
-        int value;
-        const char* text;
-    };
-    const Case cases[] = {{0, 86, 43, "43"},
-                          {0, 86, 99, "86"},
-                          {0, 86, -1, "0"},
-                          {0, 86, 86, "86"},
-                          {0, 0, 99, "99"},
-                          {5, 5, -3, "-3"},
-                          {INT_MIN, INT_MAX, INT_MIN, "-2147483648"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const auto& c : cases::kSpinEditValues) {
+        SCOPED_TRACE(c.name);
         TSpinEdit edit;
         NewSpinEdit(host, edit, c.min, c.max);
         edit.SetValue(c.value);
@@ -148,70 +114,57 @@ TEST_F(Controls, SpinEditSetValueClamps)
 
 TEST_F(Controls, SpinEditChangesOnlyOnRealChange)
 {
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 86);
-    EXPECT_EQ(edit.Text(), "0");
-    SpinRecorder changes(edit);
-
-    edit.SetValue(5);
-    edit.SetValue(5);
-    edit.SetText("5");
-    edit.SetText("05");  // same value, other text: a change
-    edit.SetValue(5);
-    edit.SetValue(0);
-    edit.SetValue(-4);    // clamps to 0, the text already shown
-    edit.SetMaxValue(3);  // limits alone never touch the text
-    edit.SetMinValue(50);
-    ::SetWindowTextW(edit.Editor(), L"7");  // through the edit box itself: still one change
-    ::SetWindowTextW(edit.Editor(), L"7");
-    EXPECT_EQ(changes.seen, (std::vector<std::string>{"5", "05", "5", "0", "7"}));
-    EXPECT_EQ(edit.Value(), 7);
+    for (const auto& c : cases::kSpinEditChanges) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, 86);
+        EXPECT_EQ(edit.Text(), "0");
+        SpinRecorder changes(edit);
+        for (const cases::SpinEditChange& step : c.steps) {
+            switch (step.step) {
+            case cases::SpinEditStep::SetValue:
+                edit.SetValue(step.value);
+                break;
+            case cases::SpinEditStep::SetText:
+                edit.SetText(step.text);
+                break;
+            case cases::SpinEditStep::SetMaxValue:
+                edit.SetMaxValue(step.value);
+                break;
+            case cases::SpinEditStep::SetMinValue:
+                edit.SetMinValue(step.value);
+                break;
+            case cases::SpinEditStep::EditorText:
+                ::SetWindowTextW(edit.Editor(), win32::Wide(step.text).c_str());
+                break;
+            }
+        }
+        EXPECT_EQ(changes.seen, c.changes);
+        EXPECT_EQ(edit.Value(), c.value);
+    }
 }
 
 TEST_F(Controls, SpinEditNestedCorrectionFromReaction)
 {
-    // A reaction that puts the value back within 0..86, as the chain through the scroll bar does.
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 86);
-    std::vector<std::string> seen;
-    edit.OnChange = [&] {
-        seen.push_back(edit.Text());
-        edit.SetValue(edit.Value());
-    };
-    ::SendMessageW(edit.Editor(), EM_SETSEL, 0, -1);
-    Type(edit.Editor(), L"99");
-    EXPECT_EQ(seen, (std::vector<std::string>{"9", "99", "86"}));
-    EXPECT_EQ(edit.Text(), "86");
+    for (const auto& c : cases::kNestedCorrections) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, 86);
+        std::vector<std::string> seen;
+        edit.OnChange = [&] {
+            seen.push_back(edit.Text());
+            edit.SetValue(edit.Value());
+        };
+        ::SendMessageW(edit.Editor(), EM_SETSEL, 0, -1);
+        Type(edit.Editor(), win32::Wide(c.typed));
+        EXPECT_EQ(seen, c.changes);
+        EXPECT_EQ(edit.Text(), c.text);
+    }
 }
 
 TEST_F(Controls, SpinEditTypingFilter)
 {
-    struct Case {
-        const char* name;
-        wchar_t typed;  // a character, or 0 for a key that types none
-        UINT key;
-        const char* text;
-        int beeps;
-    };
-    // The field holds "4" with the caret at its end; the user's decimal separator here is ".".
-    const Case cases[] = {
-        {"digit", L'2', 0, "42", 0},
-        {"plus", L'+', 0, "4+", 0},
-        {"minus", L'-', 0, "4-", 0},
-        {"decimal separator", L'.', 0, "4.", 0},
-        {"backspace", L'\b', 0, "", 0},
-        {"letter", L'a', 0, "4", 1},
-        {"capital letter", L'A', 0, "4", 1},
-        {"space", L' ', 0, "4", 1},
-        {"comma is no separator here", L',', 0, "4", 1},
-        {"Enter", L'\r', 0, "4", 1},
-        {"an AltGr character", L'@', 0, "4", 1},
-        {"Ctrl+A is a control character", L'\x01', 0, "4", 0},
-        {"left arrow is no character", 0, VK_LEFT, "4", 0},
-        {"home is no character", 0, VK_HOME, "4", 0},
-        {"delete is no character", 0, VK_DELETE, "4", 0},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kTypedKeys) {
         SCOPED_TRACE(c.name);
         beeps = 0;
         TSpinEdit edit;
@@ -221,10 +174,30 @@ TEST_F(Controls, SpinEditTypingFilter)
         edit.OnChange = [&] { ++changes; };
         ::SetFocus(edit.Editor());
         ::SendMessageW(edit.Editor(), EM_SETSEL, 1, 1);
-        if (c.typed)
-            Type(edit.Editor(), std::wstring(1, c.typed));
-        else
-            PressKey(edit.Editor(), c.key);
+        // The characters the keyboard sends: Ctrl with a letter sends a control character, AltGr and Shift
+        // the character they make; Backspace and Enter send theirs, the other keys none.
+        switch (c.key) {
+        case cases::Key::Character:
+            Type(edit.Editor(), std::wstring(1, c.modifiers == cases::Modifiers::Ctrl ? wchar_t(c.character & 0x1F)
+                                                                                      : wchar_t(c.character)));
+            break;
+        case cases::Key::Backspace:
+            Type(edit.Editor(), L"\b");
+            break;
+        case cases::Key::Return:
+        case cases::Key::Enter:
+            Type(edit.Editor(), L"\r");
+            break;
+        case cases::Key::Left:
+            PressKey(edit.Editor(), VK_LEFT);
+            break;
+        case cases::Key::Home:
+            PressKey(edit.Editor(), VK_HOME);
+            break;
+        case cases::Key::Delete:
+            PressKey(edit.Editor(), VK_DELETE);
+            break;
+        }
         EXPECT_EQ(edit.Text(), c.text);
         EXPECT_EQ(beeps, c.beeps);
         EXPECT_EQ(changes, std::string_view(c.text) == "4" ? 0 : 1);
@@ -233,107 +206,87 @@ TEST_F(Controls, SpinEditTypingFilter)
 
 TEST_F(Controls, SpinEditMaxLengthLimitsOnlyTheUser)
 {
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 200);
-    edit.SetMaxLength(2);
-    SpinRecorder changes(edit);
-    const HWND editor = edit.Editor();
-
-    edit.SetValue(100);
-    EXPECT_EQ(edit.Text(), "100");
-    ::SendMessageW(editor, EM_SETSEL, 3, 3);
-    Type(editor, L"5");  // no room: refused without a beep
-    Type(editor, L"\b");
-    Type(editor, L"7");  // "107" would still be too long
-    ::SendMessageW(editor, EM_SETSEL, 0, -1);
-    Type(editor, L"9");
-    EXPECT_EQ(edit.Text(), "9");
-
-    auto paste = [&](const wchar_t* text) {
-        ASSERT_TRUE(::OpenClipboard(host.Handle()));
-        ::EmptyClipboard();
-        const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
-        const HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-        memcpy(::GlobalLock(data), text, bytes);
-        ::GlobalUnlock(data);
-        ::SetClipboardData(CF_UNICODETEXT, data);
-        ::CloseClipboard();
-        ::SendMessageW(editor, EM_SETSEL, 0, -1);
-        ::SendMessageW(editor, WM_PASTE, 0, 0);
-    };
-    paste(L"123");  // too long
-    EXPECT_EQ(edit.Text(), "9");
-    paste(L"12");
-    EXPECT_EQ(edit.Text(), "12");
-
-    edit.SetMaxLength(0);
-    ::SendMessageW(editor, EM_SETSEL, 2, 2);
-    Type(editor, L"345");
-    EXPECT_EQ(changes.seen, (std::vector<std::string>{"100", "10", "9", "12", "123", "1234", "12345"}));
-    EXPECT_EQ(beeps, 0);
+    for (const auto& c : cases::kMaxLengths) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, c.max);
+        edit.SetMaxLength(c.maxLength);
+        SpinRecorder changes(edit);
+        const HWND editor = edit.Editor();
+        auto paste = [&](const wchar_t* text) {
+            ASSERT_TRUE(::OpenClipboard(host.Handle()));
+            ::EmptyClipboard();
+            const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+            const HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+            memcpy(::GlobalLock(data), text, bytes);
+            ::GlobalUnlock(data);
+            ::SetClipboardData(CF_UNICODETEXT, data);
+            ::CloseClipboard();
+            ::SendMessageW(editor, EM_SETSEL, 0, -1);
+            ::SendMessageW(editor, WM_PASTE, 0, 0);
+        };
+        auto toEnd = [&] {
+            const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(editor));
+            ::SendMessageW(editor, EM_SETSEL, end, static_cast<LPARAM>(end));
+        };
+        for (const cases::MaxLengthStep& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            switch (step.step) {
+            case cases::EditStep::SetValue:
+                edit.SetValue(std::stoi(step.text));
+                break;
+            case cases::EditStep::TypeAtEnd:
+                toEnd();
+                Type(editor, win32::Wide(step.text));
+                break;
+            case cases::EditStep::Backspace:
+                toEnd();
+                Type(editor, L"\b");
+                break;
+            case cases::EditStep::TypeOverAll:
+                ::SendMessageW(editor, EM_SETSEL, 0, -1);
+                Type(editor, win32::Wide(step.text));
+                break;
+            case cases::EditStep::PasteOverAll:
+                paste(win32::Wide(step.text).c_str());
+                break;
+            case cases::EditStep::RemoveLimit:
+                edit.SetMaxLength(0);
+                break;
+            }
+            EXPECT_EQ(edit.Text(), step.shown);
+        }
+        EXPECT_EQ(changes.seen, c.changes);
+        EXPECT_EQ(beeps, 0);
+    }
 }
 
 TEST_F(Controls, SpinEditFocusLossClamps)
 {
-    struct Case {
-        const char* name;
-        int min;
-        int max;
-        const char* typed;
-        bool toAnotherControl;  // else the window loses the focus
-        std::vector<std::string> changes;
-    };
-    const Case cases[] = {
-        {"above max", 0, 86, "99", true, {"86"}},
-        {"below min", 10, 86, "5", true, {"10"}},
-        {"inside", 0, 86, "50", true, {}},
-        {"unparsable reads as min", 10, 86, "-", true, {}},
-        {"equal limits take any", 0, 0, "99", true, {}},
-        {"beyond int32, equal limits", 0, 0, "99999999999", true, {"2147483647"}},
-        {"below int32, equal limits", 0, 0, "-99999999999", true, {"-2147483648"}},
-        {"beyond int32, above max", 0, 86, "99999999999", true, {"86"}},
-        {"window deactivated", 0, 86, "99", false, {}},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kFocusLosses) {
         SCOPED_TRACE(c.name);
         TSpinEdit edit;
         NewSpinEdit(host, edit, c.min, c.max);
         edit.SetText(c.typed);
         ::SetFocus(edit.Editor());
         SpinRecorder recorder(edit);
-        ::SetFocus(c.toAnotherControl ? host.other.Handle() : nullptr);
+        // Tab and a click both give another control of the window the focus.
+        ::SetFocus(c.leaving == cases::Leaving::WindowDeactivated ? nullptr : host.other.Handle());
         EXPECT_EQ(recorder.seen, c.changes);
     }
 }
 
 TEST_F(Controls, SpinEditArrowKeysStep)
 {
-    struct Case {
-        const char* name;
-        int min;
-        int max;
-        const char* start;
-        UINT key;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"up", 0, 86, "5", VK_UP, "6"},
-        {"down", 0, 86, "5", VK_DOWN, "4"},
-        {"up at max", 0, 86, "86", VK_UP, "86"},
-        {"down at min", 0, 86, "0", VK_DOWN, "0"},
-        {"up from above max clamps", 0, 86, "99", VK_UP, "86"},
-        {"up from unparsable starts at min", 10, 86, "", VK_UP, "11"},
-        {"up at int max saturates", 0, 0, "2147483647", VK_UP, "2147483647"},
-        {"down at int min saturates", 0, 0, "-2147483648", VK_DOWN, "-2147483648"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kArrowKeys) {
         SCOPED_TRACE(c.name);
         TSpinEdit edit;
         NewSpinEdit(host, edit, c.min, c.max);
         edit.SetText(c.start);
         int changes = 0;
         edit.OnChange = [&] { ++changes; };
-        PressKey(edit.Editor(), c.key);
+        PressKey(edit.Editor(), c.up ? VK_UP : VK_DOWN);
         EXPECT_EQ(edit.Text(), c.text);
         EXPECT_EQ(changes, std::string_view(c.text) == c.start ? 0 : 1);
         EXPECT_EQ(beeps, 0);
@@ -342,84 +295,79 @@ TEST_F(Controls, SpinEditArrowKeysStep)
 
 TEST_F(Controls, SpinEditButtonsStepAndRepeat)
 {
-    TSpinEdit edit;
-    NewSpinEdit(host, edit, 0, 86);
-    const HWND buttons = edit.Buttons();
-    RECT area;
-    ::GetClientRect(buttons, &area);
-    RECT editor;
-    ::GetWindowRect(edit.Editor(), &editor);
-    RECT updown;
-    ::GetWindowRect(buttons, &updown);
-    EXPECT_GE(updown.left, editor.right);  // at the right of the field
-    const POINT up{area.right / 2, area.bottom / 4};
-    const POINT down{area.right / 2, area.bottom * 3 / 4};
-    SpinRecorder changes(edit);
-    auto click = [buttons](POINT at) {
-        ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    };
-    click(up);
-    click(up);
-    click(down);
-    EXPECT_EQ(changes.seen, (std::vector<std::string>{"1", "2", "1"}));
-    // The up-down control keeps no count of its own, so it never wraps or stops by its own rules.
-    EXPECT_EQ(::SendMessageW(buttons, UDM_GETPOS32, 0, 0), 1);
+    for (const auto& c : cases::kSpinButtons) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit edit;
+        NewSpinEdit(host, edit, 0, 86);
+        const HWND buttons = edit.Buttons();
+        RECT area;
+        ::GetClientRect(buttons, &area);
+        RECT editor;
+        ::GetWindowRect(edit.Editor(), &editor);
+        RECT updown;
+        ::GetWindowRect(buttons, &updown);
+        EXPECT_GE(updown.left, editor.right);  // at the right of the field
+        const POINT up{area.right / 2, area.bottom / 4};
+        const POINT down{area.right / 2, area.bottom * 3 / 4};
+        SpinRecorder changes(edit);
+        auto click = [buttons](POINT at) {
+            ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        };
+        click(up);
+        click(up);
+        click(down);
+        EXPECT_EQ(changes.seen, c.changes);
+        // The up-down control keeps no count of its own, so it never wraps or stops by its own rules.
+        EXPECT_EQ(::SendMessageW(buttons, UDM_GETPOS32, 0, 0), 1);
 
-    // Held over the upper button, it repeats; moved off the button, it pauses; let go, it stops.
-    EXPECT_EQ(TSpinEdit::kRepeatDelayMs, 400u);
-    EXPECT_EQ(TSpinEdit::kRepeatIntervalMs, 100u);
-    auto stillAfter300ms = [&] {
-        const int before = edit.Value();
-        bool moved = false;
-        Later([&] { moved = edit.Value() != before; }, 300);
-        WaitUntil([] { return false; }, 350);
-        return !moved;
-    };
-    ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(up.x, up.y));
-    EXPECT_TRUE(WaitUntil([&] { return edit.Value() >= 4; }, 3000));
-    ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(area.right + 20, up.y));
-    EXPECT_TRUE(stillAfter300ms());
-    ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
-    const int back = edit.Value();
-    EXPECT_TRUE(WaitUntil([&] { return edit.Value() > back; }, 3000));
-    ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
-    EXPECT_TRUE(stillAfter300ms());
-    EXPECT_EQ(beeps, 0);
+        // Held over the upper button, it repeats; moved off the button, it pauses; let go, it stops.
+        EXPECT_EQ(TSpinEdit::kRepeatDelayMs, c.repeatDelayMs);
+        EXPECT_EQ(TSpinEdit::kRepeatIntervalMs, c.repeatIntervalMs);
+        auto stillAfter300ms = [&] {
+            const int before = edit.Value();
+            bool moved = false;
+            Later([&] { moved = edit.Value() != before; }, 300);
+            WaitUntil([] { return false; }, 350);
+            return !moved;
+        };
+        ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+        EXPECT_TRUE(WaitUntil([&] { return edit.Value() >= 4; }, 3000));
+        ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(area.right + 20, up.y));
+        EXPECT_TRUE(stillAfter300ms());
+        ::SendMessageW(buttons, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(up.x, up.y));
+        const int back = edit.Value();
+        EXPECT_TRUE(WaitUntil([&] { return edit.Value() > back; }, 3000));
+        ::SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+        EXPECT_TRUE(stillAfter300ms());
+        EXPECT_EQ(beeps, 0);
+    }
 }
 
 TEST_F(Controls, ScrollBarNegativeMaximumRefused)
 {
-    TScrollBar bar;
-    bar.Create(host.Handle(), 11);
-    bar.SetPosition(30);
-    int changes = 0;
-    bar.OnChange = [&] { ++changes; };
-    try {
-        bar.SetMax(-1);
-        FAIL() << "a negative maximum was taken";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Scrollbar property out of range");
+    for (const auto& c : cases::kScrollBarRefusals) {
+        SCOPED_TRACE(c.name);
+        TScrollBar bar;
+        bar.Create(host.Handle(), 11);
+        bar.SetPosition(c.position);
+        int changes = 0;
+        bar.OnChange = [&] { ++changes; };
+        try {
+            bar.SetMax(c.max);
+            ADD_FAILURE() << "a negative maximum was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(bar.Max(), 100);
+        EXPECT_EQ(bar.Position(), c.position);
+        EXPECT_EQ(changes, 0);
     }
-    EXPECT_EQ(bar.Max(), 100);
-    EXPECT_EQ(bar.Position(), 30);
-    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(Controls, ScrollBarMaximumMovesLargerPosition)
 {
-    struct Case {
-        const char* name;
-        int position;
-        int max;
-        std::vector<int> changes;
-    };
-    const Case cases[] = {{"position above the new maximum", 80, 50, {50}},
-                          {"position at the new maximum", 50, 50, {}},
-                          {"position below the new maximum", 30, 50, {}},
-                          {"maximum 0", 80, 0, {0}},
-                          {"maximum raised", 80, 18250, {}}};
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kScrollBarMaximums) {
         SCOPED_TRACE(c.name);
         TScrollBar bar;
         bar.Create(host.Handle(), 11);
@@ -444,26 +392,44 @@ TEST_F(Controls, ScrollBarClicksAndKeysMoveByOne)
     bar.Create(host.Handle(), 11);
     bar.SetBounds(10, 60, 369, 17);
     bar.SetMax(86);
-    bar.SetPosition(50);
     std::vector<int> seen;
     bar.OnChange = [&] { seen.push_back(bar.Position()); };
-    SCROLLBARINFO info{};
-    info.cbSize = sizeof info;
-    ::GetScrollBarInfo(bar.Handle(), OBJID_CLIENT, &info);
     auto click = [&](int x) {
         ::PostMessageW(bar.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, 8));
         ::SendMessageW(bar.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 8));
         ProcessMessages();
     };
-    click(info.xyThumbBottom + 10);  // beside the thumb, right
-    click(info.xyThumbTop - 10);     // beside the thumb, left
-    click(369 - 5);                  // right arrow
-    click(5);                        // left arrow
-    PressKey(bar.Handle(), VK_RIGHT);
-    PressKey(bar.Handle(), VK_PRIOR);
-    EXPECT_EQ(seen, (std::vector<int>{51, 50, 51, 50, 51, 50}));
-    bar.SetPosition(50);  // the position it has: nothing
-    EXPECT_EQ(seen.size(), 6u);
+    for (const auto& c : cases::kScrollClicks) {
+        SCOPED_TRACE(c.name);
+        bar.SetPosition(50);
+        seen.clear();
+        SCROLLBARINFO info{};
+        info.cbSize = sizeof info;
+        ::GetScrollBarInfo(bar.Handle(), OBJID_CLIENT, &info);
+        switch (c.part) {
+        case cases::ScrollPart::RightOfTheThumb:
+            click(info.xyThumbBottom + 10);
+            break;
+        case cases::ScrollPart::LeftOfTheThumb:
+            click(info.xyThumbTop - 10);
+            break;
+        case cases::ScrollPart::RightArrow:
+            click(369 - 5);
+            break;
+        case cases::ScrollPart::LeftArrow:
+            click(5);
+            break;
+        case cases::ScrollPart::RightKey:
+            PressKey(bar.Handle(), VK_RIGHT);
+            break;
+        case cases::ScrollPart::PageUpKey:
+            PressKey(bar.Handle(), VK_PRIOR);
+            break;
+        }
+        EXPECT_EQ(seen, std::vector<int>{c.position});
+        bar.SetPosition(c.position);  // the position it has: nothing
+        EXPECT_EQ(seen.size(), 1u);
+    }
 }
 
 TEST_F(Controls, ScrollBarDragChangesOnTheWay)
@@ -489,7 +455,10 @@ namespace {
 struct PresetBox {
     explicit PresetBox(Host& host)
     {
-        box.Create(host.Handle(), 12, {"Random Load ...", "Full Load", "Half Load", "Empty Load"}, "manual load ...");
+        std::vector<const char*> entries;
+        for (const std::string& entry : cases::kPresetEntries)
+            entries.push_back(entry.c_str());
+        box.Create(host.Handle(), 12, entries, cases::kPresetText);
         box.SetBounds(10, 10, 177, 150);
         box.OnChange = [this] { seen.push_back(box.Text()); };
     }
@@ -502,96 +471,91 @@ struct PresetBox {
 
 TEST_F(Controls, ComboBoxTypingChangesPerKeyWithoutCompletion)
 {
-    PresetBox p(host);
-    p.box.SetText("");
-    p.seen.clear();
-    Type(p.box.Editor(), L"Fu");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"F", "Fu"}));
-    EXPECT_EQ(p.Count(), 4);
+    for (const auto& c : cases::kComboTypings) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        p.box.SetText("");
+        p.seen.clear();
+        Type(p.box.Editor(), win32::Wide(c.typed));
+        EXPECT_EQ(p.seen, c.changes);
+        EXPECT_EQ(p.Count(), static_cast<int>(cases::kPresetEntries.size()));
+    }
 }
 
 TEST_F(Controls, ComboBoxLeavingAfterTypingKeepsTheText)
 {
-    // Typing stays what was typed: no completion to "Full Load", before or on leaving.
-    PresetBox p(host);
-    p.box.SetText("");
-    Type(p.box.Editor(), L"full load");
-    p.seen.clear();
-    ::SetFocus(host.other.Handle());
-    EXPECT_EQ(p.box.Text(), "full load");
-    EXPECT_TRUE(p.seen.empty());
+    // Typing stays what was typed: no completion, before or on leaving, and no choice on leaving.
+    for (const auto& c : cases::kComboLeavings) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        p.box.SetText("");
+        Type(p.box.Editor(), win32::Wide(c.typed));
+        if (c.home)
+            PressKey(p.box.Editor(), VK_HOME);
+        p.seen.clear();
+        ::SetFocus(host.other.Handle());
+        EXPECT_EQ(p.box.Text(), c.typed);
+        EXPECT_TRUE(p.seen.empty());
+    }
 }
 
-TEST_F(Controls, ComboBoxChoosingChangesOnce)
+TEST_F(Controls, ComboBoxChoosingChangesEachTime)
 {
-    PresetBox p(host);
-    Choose(p.box, "Full Load");
-    Choose(p.box, "Half Load");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Full Load", "Half Load"}));
-    EXPECT_EQ(p.Count(), 4);
-}
-
-TEST_F(Controls, ComboBoxChoosingTheShownEntryAgain)
-{
-    PresetBox p(host);
-    Choose(p.box, "Random Load ...");
-    Choose(p.box, "Random Load ...");
-    Choose(p.box, "Random Load ...");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Random Load ...", "Random Load ...", "Random Load ..."}));
+    for (const auto& c : cases::kComboChoices) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        for (const std::string& entry : c.chosen)
+            Choose(p.box, entry);
+        EXPECT_EQ(p.seen, c.changes);
+        EXPECT_EQ(p.Count(), static_cast<int>(cases::kPresetEntries.size()));
+    }
 }
 
 TEST_F(Controls, ComboBoxChoosingTheCurrentEntryOverTypedText)
 {
-    PresetBox p(host);
-    Choose(p.box, "Empty Load");
-    const HWND editor = p.box.Editor();
-    ::SendMessageW(editor, EM_SETSEL, 10, 10);
-    Type(editor, L"\b");
-    Choose(p.box, "Empty Load");
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Empty Load", "Empty Loa", "Empty Load"}));
+    for (const auto& c : cases::kComboRechoices) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        Choose(p.box, c.entry);
+        const HWND editor = p.box.Editor();
+        const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(editor));
+        ::SendMessageW(editor, EM_SETSEL, end, static_cast<LPARAM>(end));
+        Type(editor, L"\b");
+        Choose(p.box, c.entry);
+        EXPECT_EQ(p.seen, c.changes);
+    }
 }
 
 TEST_F(Controls, ComboBoxKeysOnTheClosedBoxChoose)
 {
-    PresetBox p(host);
-    Choose(p.box, "Full Load");
-    PressKey(p.box.Editor(), VK_DOWN);
-    PressKey(p.box.Editor(), VK_UP);
-    EXPECT_EQ(p.seen, (std::vector<std::string>{"Full Load", "Half Load", "Full Load"}));
+    for (const auto& c : cases::kComboKeys) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        Choose(p.box, c.chosen);
+        for (const cases::ComboKey& key : c.keys) {
+            SCOPED_TRACE(key.what);
+            if (key.textBefore)
+                p.box.SetText(key.textBefore);
+            PressKey(p.box.Editor(), key.down ? VK_DOWN : VK_UP);
+        }
+        EXPECT_EQ(p.seen, c.changes);
+    }
 }
 
 TEST_F(Controls, ComboBoxProgramTextChangesOnlyOnChange)
 {
-    PresetBox p(host);
-    p.box.SetText("manual load ...");
-    p.box.SetText("Full Load");
-    p.box.SetText("Full Load");
-    EXPECT_EQ(p.seen, std::vector<std::string>{"Full Load"});
+    for (const auto& c : cases::kComboProgramTexts) {
+        SCOPED_TRACE(c.name);
+        PresetBox p(host);
+        for (const std::string& text : c.texts)
+            p.box.SetText(text);
+        EXPECT_EQ(p.seen, c.changes);
+    }
 }
 
 TEST_F(Controls, GaugePercentDone)
 {
-    struct Case {
-        const char* name;
-        int max;
-        int set;
-        int progress;
-        int percent;
-    };
-    const Case cases[] = {
-        {"half", 100, 50, 50, 50},
-        {"truncated, not rounded", 3, 2, 2, 66},
-        {"passengers", 86, 43, 43, 50},
-        {"full", 18250, 18250, 18250, 100},
-        {"maximum 0", 0, 5, 0, 0},
-        {"negative progress kept at 0", 100, -5, 0, 0},
-        {"progress above maximum kept at it", 100, 150, 100, 100},
-        {"int max full", INT_MAX, INT_MAX, INT_MAX, 100},
-        {"int max, one short of full", INT_MAX, INT_MAX - 1, INT_MAX - 1, 99},
-        {"int max, just under 1%", INT_MAX, 21474836, 21474836, 0},
-        {"int max, just over 1%", INT_MAX, 21474837, 21474837, 1},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kGaugePercents) {
         SCOPED_TRACE(c.name);
         TGauge gauge;
         gauge.Create(host.Handle(), 13);
@@ -607,25 +571,32 @@ TEST_F(Controls, GaugePercentDone)
 
 TEST_F(Controls, GaugeMaximum)
 {
-    TGauge gauge;
-    gauge.Create(host.Handle(), 13);
-    gauge.SetProgress(40);
-    try {
-        gauge.SetMaxValue(-1);
-        FAIL() << "a negative maximum was taken";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Value must be between 1 and 2147483647");
+    for (const auto& c : cases::kGaugeRefusals) {
+        SCOPED_TRACE(c.name);
+        TGauge gauge;
+        gauge.Create(host.Handle(), 13);
+        gauge.SetProgress(c.progress);
+        try {
+            gauge.SetMaxValue(c.max);
+            ADD_FAILURE() << "a negative maximum was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(gauge.MaxValue(), 100);
+        EXPECT_EQ(gauge.Progress(), c.progress);
     }
-    EXPECT_EQ(gauge.MaxValue(), 100);
-    EXPECT_EQ(gauge.Progress(), 40);
-
-    gauge.SetProgress(80);
-    gauge.SetMaxValue(50);
-    EXPECT_EQ(gauge.Progress(), 50);
-    EXPECT_EQ(gauge.PercentDone(), 100);
-    gauge.SetMaxValue(200);  // a cut progress does not come back
-    EXPECT_EQ(gauge.Progress(), 50);
-    EXPECT_EQ(gauge.PercentDone(), 25);
+    for (const auto& c : cases::kGaugeMaximums) {
+        SCOPED_TRACE(c.name);
+        TGauge gauge;
+        gauge.Create(host.Handle(), 13);
+        gauge.SetProgress(c.progress);
+        for (const cases::GaugeMaximum& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            gauge.SetMaxValue(step.max);
+            EXPECT_EQ(gauge.Progress(), step.progress);
+            EXPECT_EQ(gauge.PercentDone(), step.percent);
+        }
+    }
 }
 
 TEST_F(Controls, GaugeRedrawsOnlyWhenThePercentageChanges)
@@ -634,32 +605,22 @@ TEST_F(Controls, GaugeRedrawsOnlyWhenThePercentageChanges)
     gauge.Create(host.Handle(), 13);
     gauge.SetBounds(10, 10, 225, 49);
     gauge.SetMaxValue(1000);
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-        bool redrawn;
-    };
-    const Step steps[] = {
-        {"to 50%", [&] { gauge.SetProgress(500); }, true},
-        {"same value", [&] { gauge.SetProgress(500); }, false},
-        {"other value, still 50%", [&] { gauge.SetProgress(505); }, false},
-        {"to 51%", [&] { gauge.SetProgress(510); }, true},
-        {"maximum, back to 50%", [&] { gauge.SetMaxValue(1020); }, true},
-        {"maximum, still 49%", [&] { gauge.SetMaxValue(1021); }, true},
-        {"maximum, 49% again", [&] { gauge.SetMaxValue(1022); }, false},
-    };
-    for (const Step& step : steps) {
+    for (const cases::GaugeRedraw& step : cases::kGaugeRedraws) {
         SCOPED_TRACE(step.what);
         ::ValidateRect(gauge.Handle(), nullptr);
-        step.change();
+        for (int progress : step.progress)
+            gauge.SetProgress(progress);
+        if (step.max)
+            gauge.SetMaxValue(*step.max);
         EXPECT_EQ(::GetUpdateRect(gauge.Handle(), nullptr, FALSE) != 0, step.redrawn);
     }
 }
 
 TEST_F(Controls, GaugePaintsFillBorderAndReadableText)
 {
-    for (int percent : {0, 50, 100}) {
-        SCOPED_TRACE(percent);
+    for (const auto& c : cases::kGaugePaints) {
+        SCOPED_TRACE(c.name);
+        const int percent = c.percent;
         TGauge gauge;
         gauge.Create(host.Handle(), 13);
         gauge.SetBounds(10, 10, 102, 40);  // 100 pixels inside the border
@@ -708,15 +669,18 @@ TEST_F(Controls, GaugePaintsFillBorderAndReadableText)
 
 TEST_F(Controls, ConfirmationBoxes)
 {
-    struct Case {
-        const char* button;
-        win32::Answer answer;
-    };
-    for (const Case& c : {Case{"&Yes", win32::Answer::Yes}, Case{"&No", win32::Answer::No},
-                          Case{"Cancel", win32::Answer::Cancel}, Case{"", win32::Answer::Cancel}}) {
-        SCOPED_TRACE(*c.button ? c.button : "closing the box");
-        auto box = AnswerNextBox(c.button);
-        EXPECT_EQ(win32::Confirm(host.Handle(), "Question?"), c.answer);
+    for (const auto& c : cases::kConfirmations) {
+        SCOPED_TRACE(c.name);
+        const char* act = c.action == cases::BoxAction::Yes         ? "&Yes"
+                          : c.action == cases::BoxAction::No        ? "&No"
+                          : c.action == cases::BoxAction::Cancel    ? "Cancel"
+                          : c.action == cases::BoxAction::EscapeKey ? kEscapeKey
+                                                                    : "";
+        const win32::Answer answer = c.answer == cases::Answer::Yes  ? win32::Answer::Yes
+                                     : c.answer == cases::Answer::No ? win32::Answer::No
+                                                                     : win32::Answer::Cancel;
+        auto box = AnswerNextBox(act);
+        EXPECT_EQ(win32::Confirm(host.Handle(), "Question?"), answer);
         EXPECT_EQ(box->title, "Confirm");
         EXPECT_EQ(box->text, "Question?");
         EXPECT_EQ(box->icon, BoxIcon::Question);
@@ -726,22 +690,19 @@ TEST_F(Controls, ConfirmationBoxes)
 
 TEST_F(Controls, PlainMessageAndErrorReport)
 {
-    auto plain = AnswerNextBox("OK");
-    win32::ShowMessage(host.Handle(), "Something <b>plain</b> & odd");
-    EXPECT_EQ(plain->title, "Ballastra");
-    EXPECT_EQ(plain->text, "Something <b>plain</b> & odd");
-    EXPECT_EQ(plain->icon, BoxIcon::None);
-    EXPECT_EQ(plain->buttons, std::vector<std::string>{"OK"});
+    for (const auto& c : cases::kPlainMessages) {
+        SCOPED_TRACE(c.name);
+        auto plain = AnswerNextBox("OK");
+        win32::ShowMessage(host.Handle(), c.text);
+        EXPECT_EQ(plain->title, "Ballastra");
+        EXPECT_EQ(plain->text, c.text);
+        EXPECT_EQ(plain->icon, BoxIcon::None);
+        EXPECT_EQ(plain->buttons, std::vector<std::string>{"OK"});
+    }
 
-    // An error escaping a reaction goes to the report, with its final period.
-    struct Case {
-        const char* message;
-        const char* shown;
-    };
-    for (const Case& c : {Case{"Unable to write to .\\Aircraft.cfg", "Unable to write to .\\Aircraft.cfg."},
-                          Case{"Scrollbar property out of range", "Scrollbar property out of range."},
-                          Case{"Already ends.", "Already ends."}, Case{"Stop!", "Stop!"}}) {
-        SCOPED_TRACE(c.message);
+    // An error escaping a reaction goes to the report.
+    for (const auto& c : cases::kErrorReports) {
+        SCOPED_TRACE(c.name);
         auto report = AnswerNextBox("OK");
         win32::Guarded([&] { throw std::runtime_error(c.message); })();
         EXPECT_TRUE(report->answered);

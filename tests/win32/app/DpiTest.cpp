@@ -9,9 +9,11 @@
 #include "ballastra/win32/StartScreen.h"
 #include "ballastra/win32/WeightS.h"
 #include "ballastra/win32/pictures/Pictures.h"
+#include "tests/ballastra/cases/Layout.h"
 #include "tests/win32/app/Program.h"
 
 #include <algorithm>
+#include <string>
 
 using win32::Form1;
 using win32::Form2;
@@ -58,6 +60,17 @@ bool HasOwnDetail(const win32::Pixels& pixels)
     return detailed > pixels.width * pixels.height / 80;
 }
 
+// The pictures' controls by window and designed name.
+win32::TImage& ImageNamed(const std::string& form, const std::string& image)
+{
+    return Named<win32::TImage>({{"Form1.Image1", &Form1->Image1},
+                                 {"Form1.Image2", &Form1->Image2},
+                                 {"Form1.Image3", &Form1->Image3},
+                                 {"Form2.Image1", &Form2->Image1},
+                                 {"Form3.Image1", &Form3->Image1}},
+                                form + "." + image);
+}
+
 }  // namespace
 
 TEST(Dpi, TwiceTheDesignedScale)
@@ -79,16 +92,11 @@ TEST(Dpi, TwiceTheDesignedScale)
     EXPECT_EQ(FontHeight(Form1->Label5.Handle()), -22);
 
     // Every picture is the one drawn at twice the size.
-    struct Shown {
-        win32::TImage& image;
-        int width;
-        int height;
-    };
-    for (const Shown& shown : {Shown{Form1->Image1, 734, 222}, Shown{Form1->Image3, 830, 110},
-                               Shown{Form2->Image1, 924, 642}, Shown{Form3->Image1, 206, 168}}) {
-        const win32::Pixels& pixels = shown.image.Shown();
-        EXPECT_EQ(pixels.width, shown.width);
-        EXPECT_EQ(pixels.height, shown.height);
+    for (const cases::Picture& picture : cases::kPictures) {
+        SCOPED_TRACE(picture.name);
+        const win32::Pixels& pixels = ImageNamed(picture.form, picture.image).Shown();
+        EXPECT_EQ(pixels.width, 2 * picture.width);
+        EXPECT_EQ(pixels.height, 2 * picture.height);
         EXPECT_TRUE(HasOwnDetail(pixels));
     }
 
@@ -125,6 +133,12 @@ TEST(Dpi, DesignedScaleShowsTheDesignedPixels)
 {
     Program program(SampleFolder());
     program.Start();
+    for (const cases::Picture& picture : cases::kPictures) {
+        SCOPED_TRACE(picture.name);
+        const win32::Pixels& pixels = ImageNamed(picture.form, picture.image).Shown();
+        EXPECT_EQ(pixels.width, picture.width);
+        EXPECT_EQ(pixels.height, picture.height);
+    }
     const win32::Pixels& cabin = Form1->Image1.Shown();
     EXPECT_EQ(cabin.width, 367);
     EXPECT_EQ(cabin.height, 111);

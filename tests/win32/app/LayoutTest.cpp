@@ -9,7 +9,11 @@
 #include "ballastra/win32/StartScreen.h"
 #include "ballastra/win32/Text.h"
 #include "ballastra/win32/WeightS.h"
+#include "tests/ballastra/cases/Layout.h"
 #include "tests/win32/app/Program.h"
+
+#include <string>
+#include <string_view>
 
 using win32::Form1;
 using win32::Form2;
@@ -76,6 +80,23 @@ public:
     ~AtDpi() { win32::SetDpiForTesting(0); }
 };
 
+win32::Form& FormNamed(std::string_view name)
+{
+    return Named<win32::Form>({{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form5", Form5}}, name);
+}
+
+// The spin edits and weight displays of the long weights, by window and designed name.
+win32::TSpinEdit& FieldNamed(const std::string& name)
+{
+    return Named<win32::TSpinEdit>({{"Form1.SpinEdit1", &Form1->SpinEdit1}, {"Form5.SpinEdit4", &Form5->SpinEdit4}},
+                                   name);
+}
+
+win32::TLabel& DisplayNamed(const std::string& name)
+{
+    return Named<win32::TLabel>({{"Form1.Label5", &Form1->Label5}, {"Form5.Label9", &Form5->Label9}}, name);
+}
+
 }  // namespace
 
 TEST(Layout, AtTheDesignedScaleAndTwiceIt)
@@ -89,13 +110,33 @@ TEST(Layout, AtTheDesignedScaleAndTwiceIt)
         program.Start();
 
         // Fixed sizes: no frame to drag, no maximize button.
-        for (const HWND window : {Form1->Handle(), Form2->Handle(), Form3->Handle(), Form5->Handle()}) {
+        for (const cases::WindowSize& c : cases::kWindowSizes) {
+            SCOPED_TRACE(c.name);
+            const HWND window = FormNamed(c.form).Handle();
             const LONG style = ::GetWindowLongW(window, GWL_STYLE);
             EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX));
-            ExpectWithin(window);
+            EXPECT_EQ(TextOf(window), c.caption);
+            RECT place;
+            if (c.outerWidth) {
+                // The frame's size is the designed one, the menu bar within it. At twice the size it is higher
+                // than the null driver's screen, which cuts it: the Dpi tests measure it on a larger one.
+                if (dpi != 96)
+                    continue;
+                ::GetWindowRect(window, &place);
+                EXPECT_EQ(place.right - place.left, win32::Scaled(c.outerWidth, dpi));
+                EXPECT_EQ(place.bottom - place.top, win32::Scaled(c.outerHeight, dpi));
+            } else {
+                ::GetClientRect(window, &place);
+                EXPECT_EQ(place.right, win32::Scaled(c.width, dpi));
+                EXPECT_EQ(place.bottom, win32::Scaled(c.height, dpi));
+            }
         }
-        MenuCommand(win32::form1::LoadFuel1);
-        ExpectWithin(Form1->Handle());
+        Form5->Button3.Click();  // the standard limits, whose displays are the longest texts as designed
+        for (const cases::LaidOutWindow& c : cases::kLaidOutWindows) {
+            SCOPED_TRACE(c.name);
+            MenuCommand(c.fuelPanel ? win32::form1::LoadFuel1 : win32::form1::LoadCargo1);
+            ExpectWithin(FormNamed(c.form).Handle());
+        }
         MenuCommand(win32::form1::LoadCargo1);
 
         // The radio captions stand in full, clear of the bevel.
@@ -107,20 +148,24 @@ TEST(Layout, AtTheDesignedScaleAndTwiceIt)
             EXPECT_LE(place.right, bevel.left);
         }
 
-        // A weight far beyond any aircraft shows in full, in a smaller size of the display's font.
-        const int designed = FontHeight(Form1->Label5.Handle());
-        Form1->SpinEdit1.SetValue(999999999);
-        EXPECT_EQ(Form1->Label5.Text(), "169999999830 lbs = 77097505591 kg");
-        RECT display;
-        ::GetClientRect(Form1->Label5.Handle(), &display);
-        EXPECT_LE(TextWidth(Form1->Label5.Handle()), display.right);
-        EXPECT_GT(FontHeight(Form1->Label5.Handle()), designed);  // heights are negative: smaller is greater
-        Form1->SpinEdit1.SetValue(1);
-        EXPECT_EQ(FontHeight(Form1->Label5.Handle()), designed);
-
-        Form5->SpinEdit4.SetValue(2147483647);
-        ::GetClientRect(Form5->Label9.Handle(), &display);
-        EXPECT_EQ(Form5->Label9.Text(), "365072219990 lbs=165565632648 kg");
-        EXPECT_LE(TextWidth(Form5->Label9.Handle()), display.right);
+        // Long weights show in full, in the display's font or a smaller size of it.
+        const int designedMain = FontHeight(Form1->Label5.Handle());
+        const int designedSeats = FontHeight(Form5->Label9.Handle());
+        for (const cases::LongWeight& c : cases::kLongWeights) {
+            SCOPED_TRACE(c.name);
+            FieldNamed(std::string(c.form) + "." + c.field).SetValue(c.value);
+            const win32::TLabel& display = DisplayNamed(std::string(c.form) + "." + c.display);
+            const int designed = &display == &Form1->Label5 ? designedMain : designedSeats;
+            EXPECT_EQ(display.Text(), c.text);
+            RECT room;
+            ::GetClientRect(display.Handle(), &room);
+            EXPECT_LE(TextWidth(display.Handle()), room.right);
+            if (c.font == cases::Font::Designed) {
+                EXPECT_EQ(FontHeight(display.Handle()), designed);
+            }
+            if (c.font == cases::Font::Smaller) {
+                EXPECT_GT(FontHeight(display.Handle()), designed);  // heights are negative: smaller is greater
+            }
+        }
     }
 }

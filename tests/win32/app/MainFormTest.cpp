@@ -7,6 +7,7 @@
 #include "ballastra/win32/HelpCommands.h"
 #include "ballastra/win32/MainForm.h"
 #include "ballastra/win32/Text.h"
+#include "tests/ballastra/cases/MainForm.h"
 #include "tests/win32/app/Program.h"
 
 #include <set>
@@ -15,11 +16,10 @@ using win32::Form1;
 
 namespace {
 
-Files WithSeats(const std::string& seats, const std::string& passengers = "0")
+Files WithSeats(const char* seats, const char* passengers = "0")
 {
     Files files = SampleFolder();
-    files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=" + passengers
-                             + "\r\nFuel_Weight=100\r\nmax_passengers=" + seats + "\r\n";
+    files["Ballastra.cfg"] = cases::OwnFileWithSeats(seats, passengers);
     return files;
 }
 
@@ -59,37 +59,24 @@ std::string Display(int passengers)
 
 TEST_F(MainWindow, Presets)
 {
-    struct Case {
-        const char* name;
-        const char* seats;
-        bool fuel;
-        const char* entry;
-        int value;
-        const char* display;
-    };
-    const Case cases[] = {
-        {"full, 86 seats", "86", false, "Full Load", 86, "14620 lbs = 6630 kg"},
-        {"half, 86 seats", "86", false, "Half Load", 43, "7310 lbs = 3315 kg"},
-        {"half, 67 seats", "67", false, "Half Load", 33, "5610 lbs = 2544 kg"},
-        {"empty", "86", false, "Empty Load", 0, "0 lbs = 0 kg"},
-        {"full fuel", "86", true, "Full Load", 18250, "18250 lbs = 8276 kg"},
-        {"half fuel", "86", true, "Half Load", 9125, "9125 lbs = 4138 kg"},
-        {"empty fuel", "86", true, "Empty Load", 0, "0 lbs = 0 kg"},
-    };
     // One program run for each number of seats; every preset sets its value from the limit alone.
-    for (const char* seats : {"86", "67"}) {
-        Program program(WithSeats(seats, "10"));
+    std::set<std::string> seatCounts;
+    for (const auto& c : cases::kPresets)
+        seatCounts.insert(c.seats);
+    for (const std::string& seats : seatCounts) {
+        Program program(WithSeats(seats.c_str(), "10"));
         program.Start();
-        for (const Case& c : cases) {
-            if (std::string_view(c.seats) != seats)
+        for (const auto& c : cases::kPresets) {
+            if (c.seats != seats)
                 continue;
             SCOPED_TRACE(c.name);
-            MenuCommand(c.fuel ? win32::form1::LoadFuel1 : win32::form1::LoadCargo1);
-            Choose(c.fuel ? Form1->ComboBox2 : Form1->ComboBox1, c.entry);
-            EXPECT_EQ((c.fuel ? Form1->SpinEdit2 : Form1->SpinEdit1).Value(), c.value);
-            EXPECT_EQ((c.fuel ? Form1->Label6 : Form1->Label5).Text(), c.display);
-            EXPECT_EQ((c.fuel ? Form1->ScrollBar2 : Form1->ScrollBar1).Position(), c.value);
-            EXPECT_EQ((c.fuel ? Form1->ComboBox2 : Form1->ComboBox1).Text(), c.entry);
+            const bool fuel = c.panel == cases::Panel::Fuel;
+            MenuCommand(fuel ? win32::form1::LoadFuel1 : win32::form1::LoadCargo1);
+            Choose(fuel ? Form1->ComboBox2 : Form1->ComboBox1, c.entry);
+            EXPECT_EQ((fuel ? Form1->SpinEdit2 : Form1->SpinEdit1).Value(), c.value);
+            EXPECT_EQ((fuel ? Form1->Label6 : Form1->Label5).Text(), c.display);
+            EXPECT_EQ((fuel ? Form1->ScrollBar2 : Form1->ScrollBar1).Position(), c.value);
+            EXPECT_EQ((fuel ? Form1->ComboBox2 : Form1->ComboBox1).Text(), c.entry);
             EXPECT_TRUE(Form1->State.Modified);
         }
     }
@@ -97,34 +84,25 @@ TEST_F(MainWindow, Presets)
 
 TEST_F(MainWindow, RandomLoadNeverDrawsTheLimit)
 {
-    Program program(WithSeats("3"));
-    program.Start();
-    std::set<int> drawn;
-    // Choosing the entry the box shows draws again.
-    for (int i = 0; i < 60; ++i) {
-        Choose(Form1->ComboBox1, "Random Load ...");
-        drawn.insert(Form1->SpinEdit1.Value());
+    for (const auto& c : cases::kRandomLoads) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats(c.seats));
+        program.Start();
+        std::set<int> drawn;
+        // Choosing the entry the box shows draws again.
+        for (int i = 0; i < 60; ++i) {
+            Choose(Form1->ComboBox1, "Random Load ...");
+            drawn.insert(Form1->SpinEdit1.Value());
+        }
+        EXPECT_EQ(drawn, std::set<int>(c.drawn.begin(), c.drawn.end()));
     }
-    EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
 }
 
 TEST_F(MainWindow, ChainStopsWhereNothingChanges)
 {
-    // Each change is recorded once the reactions it started are done, so a nested change comes before the
-    // one that caused it; "spin" records the field's text at that moment.
-    struct Case {
-        const wchar_t* typed;
-        std::vector<std::string> changes;
-    };
-    const Case cases[] = {
-        {L"9", {"scroll 9", "spin 9"}},
-        // "99": the scroll bar stops at 86 and sets the field to 86, whose reaction runs once more, nested.
-        {L"99", {"scroll 9", "spin 9", "spin 86", "scroll 86", "spin 86"}},
-        {L"40", {"scroll 4", "spin 4", "scroll 40", "spin 40"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(win32::Narrow(c.typed));
-        Program program(WithSeats("86", "40"));
+    for (const auto& c : cases::kChains) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats(c.seats, c.passengers));
         program.Start();
         std::vector<std::string> recorded;
         auto spin = Form1->SpinEdit1.OnChange;
@@ -141,7 +119,7 @@ TEST_F(MainWindow, ChainStopsWhereNothingChanges)
         const HWND editor = Form1->SpinEdit1.Editor();
         ::SetFocus(editor);
         ::SendMessageW(editor, EM_SETSEL, 0, -1);
-        Type(editor, c.typed);
+        Type(editor, win32::Wide(c.typed));
         EXPECT_EQ(recorded, c.changes);
         const int shown = Form1->SpinEdit1.Value();
         EXPECT_EQ(Form1->Gauge1.Progress(), shown);
@@ -153,160 +131,193 @@ TEST_F(MainWindow, ChainStopsWhereNothingChanges)
 
 TEST_F(MainWindow, TypingAboveTheLimit)
 {
-    Program program(WithSeats("86", "40"));
-    program.Start();
-    const HWND editor = Form1->SpinEdit1.Editor();
-
-    // The scroll bar has to stop at 86: the field shows 86 at once.
-    ::SetFocus(editor);
-    ::SendMessageW(editor, EM_SETSEL, 0, -1);
-    Type(editor, L"99");
-    EXPECT_EQ(TextOf(editor), "86");
-    EXPECT_EQ(Form1->Label5.Text(), "14620 lbs = 6630 kg");
-
-    // With the scroll bar already at 86 the field keeps 89 until it loses the focus.
-    ::SendMessageW(editor, EM_SETSEL, 1, 2);
-    Type(editor, L"9");
-    EXPECT_EQ(TextOf(editor), "89");
-    EXPECT_EQ(Form1->Label5.Text(), "15130 lbs = 6861 kg");
-    ::SetFocus(Form1->Button1.Handle());
-    EXPECT_EQ(TextOf(editor), "86");
-    EXPECT_EQ(Form1->Label5.Text(), "14620 lbs = 6630 kg");
+    for (const auto& c : cases::kTypingAboveTheLimit) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats(c.seats, c.passengers));
+        program.Start();
+        const HWND editor = Form1->SpinEdit1.Editor();
+        ::SetFocus(editor);
+        for (const cases::TypingStep& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            if (!step.typed) {
+                ::SetFocus(Form1->Button1.Handle());
+            } else {
+                ::SendMessageW(editor, EM_SETSEL, step.from, step.to);
+                Type(editor, win32::Wide(step.typed));
+            }
+            EXPECT_EQ(TextOf(editor), step.shown);
+            EXPECT_EQ(Form1->Label5.Text(), step.display);
+        }
+    }
 }
 
 TEST_F(MainWindow, EmptyFieldReadsAsZero)
 {
-    Program program(WithSeats("86", "40"));
-    program.Start();
-    const HWND editor = Form1->SpinEdit1.Editor();
-    ::SetFocus(editor);
-    ::SendMessageW(editor, EM_SETSEL, 0, -1);
-    Type(editor, L"\b");
-    EXPECT_EQ(Form1->Gauge1.PercentDone(), 0);
-    EXPECT_EQ(Form1->ScrollBar1.Position(), 0);
-    // The scroll bar moved, so its reaction wrote 0 into the field.
-    EXPECT_EQ(TextOf(editor), "0");
+    for (const auto& c : cases::kEmptyFields) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats(c.seats, c.passengers));
+        program.Start();
+        const HWND editor = Form1->SpinEdit1.Editor();
+        ::SetFocus(editor);
+        ::SendMessageW(editor, EM_SETSEL, 0, -1);
+        Type(editor, L"\b");
+        EXPECT_EQ(Form1->Gauge1.PercentDone(), c.percent);
+        EXPECT_EQ(Form1->ScrollBar1.Position(), c.position);
+        EXPECT_EQ(TextOf(editor), c.shown);
+    }
 }
 
-TEST_F(MainWindow, LetterIsRefusedWithABeep)
+TEST_F(MainWindow, KeyIsRefusedWithABeep)
 {
-    Program program(WithSeats("86", "40"));
-    program.Start();
-    const HWND editor = Form1->SpinEdit1.Editor();
-    Type(editor, L"a");
-    EXPECT_EQ(TextOf(editor), "40");
-    EXPECT_EQ(beeps, 1);
-    EXPECT_FALSE(Form1->State.Modified);
-    // Enter, too: the main window has no button that Enter presses.
-    PressKey(editor, VK_RETURN);
-    EXPECT_EQ(beeps, 2);
-    EXPECT_EQ(TextOf(editor), "40");
+    for (const auto& c : cases::kRefusedKeys) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        Program program(WithSeats(c.seats, c.passengers));
+        program.Start();
+        const HWND editor = Form1->SpinEdit1.Editor();
+        // Enter goes through the program's own loop, where a dialog's default button would take it.
+        if (c.typed == '\r')
+            PressKey(editor, VK_RETURN);
+        else
+            Type(editor, std::wstring(1, wchar_t(c.typed)));
+        EXPECT_EQ(TextOf(editor), c.shown);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_FALSE(Form1->State.Modified);
+    }
 }
 
 TEST_F(MainWindow, LimitZeroTakesAnyValue)
 {
-    Program program(WithSeats("0", "25"));
-    program.Start();
-    EXPECT_EQ(Form1->SpinEdit1.Value(), 25);
-    EXPECT_EQ(Form1->Gauge1.PercentDone(), 0);
-    EXPECT_EQ(Form1->ScrollBar1.Max(), 0);
-    Form1->SpinEdit1.SetValue(250);
-    EXPECT_EQ(Form1->SpinEdit1.Text(), "250");
-    EXPECT_EQ(Form1->Label5.Text(), "42500 lbs = 19274 kg");
+    for (const auto& c : cases::kLimitZero) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats("0", c.passengers));
+        program.Start();
+        EXPECT_EQ(Form1->SpinEdit1.Text(), c.passengers);
+        EXPECT_EQ(Form1->Gauge1.PercentDone(), 0);
+        EXPECT_EQ(Form1->ScrollBar1.Max(), 0);
+        Form1->SpinEdit1.SetValue(c.set);
+        EXPECT_EQ(Form1->SpinEdit1.Text(), c.shown);
+        EXPECT_EQ(Form1->Label5.Text(), c.display);
+    }
 }
 
 TEST_F(MainWindow, ScrollBarMovesTheFuelPanel)
 {
-    Program program(WithSeats("86"));
-    program.Start();
-    MenuCommand(win32::form1::LoadFuel1);
-    Form1->ScrollBar2.SetPosition(441);
-    EXPECT_EQ(Form1->SpinEdit2.Value(), 441);
-    EXPECT_EQ(Form1->Gauge2.Progress(), 441);
-    EXPECT_EQ(Form1->Label6.Text(), "441 lbs = 200 kg");
-    // The arrow keys and the page keys move it by 1.
-    const HWND bar = Form1->ScrollBar2.Handle();
-    PressKey(bar, VK_RIGHT);
-    EXPECT_EQ(Form1->SpinEdit2.Value(), 442);
-    PressKey(bar, VK_NEXT);
-    EXPECT_EQ(Form1->SpinEdit2.Value(), 443);
-    PressKey(bar, VK_LEFT);
-    EXPECT_EQ(Form1->SpinEdit2.Value(), 442);
-    // Dragged, the thumb carries the field and the gauge along.
-    DragThumb(bar, {9000, 12000});
-    EXPECT_GT(Form1->SpinEdit2.Value(), 9000);
-    EXPECT_EQ(Form1->SpinEdit2.Value(), Form1->ScrollBar2.Position());
-    EXPECT_EQ(Form1->Gauge2.Progress(), Form1->ScrollBar2.Position());
-    EXPECT_EQ(::GetScrollPos(bar, SB_CTL), Form1->ScrollBar2.Position());
+    for (const auto& c : cases::kFuelScrollBar) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats(c.seats));
+        program.Start();
+        MenuCommand(win32::form1::LoadFuel1);
+        const HWND bar = Form1->ScrollBar2.Handle();
+        for (const cases::ScrollStep& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            switch (step.move) {
+            case cases::Move::To:
+                Form1->ScrollBar2.SetPosition(step.position);
+                break;
+            case cases::Move::StepRight:
+                PressKey(bar, VK_RIGHT);
+                break;
+            case cases::Move::PageRight:
+                PressKey(bar, VK_NEXT);
+                break;
+            case cases::Move::StepLeft:
+                PressKey(bar, VK_LEFT);
+                break;
+            }
+            EXPECT_EQ(Form1->SpinEdit2.Value(), step.fuel);
+            EXPECT_EQ(Form1->Gauge2.Progress(), step.fuel);
+            EXPECT_EQ(Form1->Label6.Text(), step.display);
+        }
+        // Dragged, the thumb carries the field and the gauge along.
+        DragThumb(bar, {9000, 12000});
+        EXPECT_GT(Form1->SpinEdit2.Value(), 9000);
+        EXPECT_EQ(Form1->SpinEdit2.Value(), Form1->ScrollBar2.Position());
+        EXPECT_EQ(Form1->Gauge2.Progress(), Form1->ScrollBar2.Position());
+        EXPECT_EQ(::GetScrollPos(bar, SB_CTL), Form1->ScrollBar2.Position());
+    }
 }
 
 TEST_F(MainWindow, EverySpinEditChangeSetsModified)
 {
-    Program program(WithSeats("86", "40"));
-    program.Start();
-    EXPECT_FALSE(Form1->State.Modified);
-    Form1->SpinEdit1.SetValue(41);
-    Form1->SpinEdit1.SetValue(40);  // stepping away and back still counts
-    EXPECT_TRUE(Form1->State.Modified);
+    for (const auto& c : cases::kModifyings) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats("86", c.passengers));
+        program.Start();
+        EXPECT_FALSE(Form1->State.Modified);
+        for (int value : c.set)
+            Form1->SpinEdit1.SetValue(value);
+        EXPECT_TRUE(Form1->State.Modified);
+    }
 }
 
 TEST_F(MainWindow, PanelsSwitchByRadioButtonsAndMenu)
 {
     Program program(WithSeats("86", "40"));
     program.Start();
-    MenuCommand(win32::form1::LoadFuel1);
-    EXPECT_TRUE(Form1->RadioButton2.Checked());
-    EXPECT_FALSE(Form1->RadioButton1.Checked());
-    EXPECT_TRUE(Form1->GroupBox2.Visible());
-    EXPECT_FALSE(Form1->GroupBox1.Visible());
-    // Values in the hidden panel keep reacting to the program.
-    Form1->SpinEdit1.SetValue(86);
-    EXPECT_EQ(Form1->Label5.Text(), "14620 lbs = 6630 kg");
-    Form1->RadioButton1.Click();
-    EXPECT_TRUE(Form1->GroupBox1.Visible());
-    EXPECT_FALSE(Form1->GroupBox2.Visible());
-    EXPECT_EQ(Form1->SpinEdit1.Value(), 86);
-    // Already selected: nothing changes, also by a click on it.
-    MenuCommand(win32::form1::LoadCargo1);
-    Form1->RadioButton1.Click();
-    EXPECT_TRUE(Form1->GroupBox1.Visible());
-    EXPECT_FALSE(Form1->GroupBox2.Visible());
+    for (const cases::SwitchStep& step : cases::kPanelSwitches) {
+        SCOPED_TRACE(step.what);
+        switch (step.by) {
+        case cases::Switch::LoadCargo1:
+            MenuCommand(win32::form1::LoadCargo1);
+            break;
+        case cases::Switch::LoadFuel1:
+            MenuCommand(win32::form1::LoadFuel1);
+            break;
+        case cases::Switch::RadioButton1:
+            Form1->RadioButton1.Click();
+            break;
+        }
+        const bool passengers = step.shown == cases::Panel::Passengers;
+        EXPECT_EQ(Form1->RadioButton1.Checked(), passengers);
+        EXPECT_EQ(Form1->RadioButton2.Checked(), !passengers);
+        EXPECT_EQ(Form1->GroupBox1.Visible(), passengers);
+        EXPECT_EQ(Form1->GroupBox2.Visible(), !passengers);
+    }
+}
+
+TEST_F(MainWindow, HiddenPanelKeepsReacting)
+{
+    for (const auto& c : cases::kHiddenPanels) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats(c.seats, c.passengers));
+        program.Start();
+        MenuCommand(win32::form1::LoadFuel1);
+        Choose(Form1->ComboBox1, c.entry);
+        EXPECT_EQ(Form1->Label5.Text(), c.display);
+        Form1->RadioButton1.Click();
+        EXPECT_TRUE(Form1->GroupBox1.Visible());
+        EXPECT_EQ(Form1->SpinEdit1.Value(), c.value);
+    }
 }
 
 TEST_F(MainWindow, MenusAndShortcuts)
 {
     Program program(WithSeats("86"));
     program.Start();
-    struct Item {
-        const char* menu;
-        std::vector<std::string> items;  // "-" for a line
-    };
-    const Item menus[] = {
-        {"&File", {"&Reopen\tCtrl+R", "&Save\tCtrl+S", "-", "E&xit"}},
-        {"&Edit", {"&Weight Settings"}},
-        {"&Load options", {"Load &Passengers", "Load &Fuel"}},
-        {"&Help", {"&Ballastra help\tF1", "-", "Quillmark Home &Page", "-", "&About..."}},
-    };
     const HMENU bar = ::GetMenu(Form1->Handle());
     ASSERT_EQ(bar, Form1->MainMenu1);
-    ASSERT_EQ(::GetMenuItemCount(bar), 4);
-    for (int m = 0; m < 4; ++m) {
+    ASSERT_EQ(::GetMenuItemCount(bar), static_cast<int>(std::size(cases::kMenus)));
+    for (const cases::Menu& expected : cases::kMenus) {
+        SCOPED_TRACE(expected.caption);
+        const int m = static_cast<int>(&expected - cases::kMenus);
         wchar_t text[64] = {};
         ::GetMenuStringW(bar, m, text, 64, MF_BYPOSITION);
-        EXPECT_EQ(win32::Narrow(text), menus[m].menu);
+        EXPECT_EQ(win32::Narrow(text), expected.caption);
         const HMENU menu = ::GetSubMenu(bar, m);
-        ASSERT_EQ(::GetMenuItemCount(menu), static_cast<int>(menus[m].items.size()));
-        for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        ASSERT_EQ(::GetMenuItemCount(menu), static_cast<int>(expected.items.size()));
+        for (const cases::MenuItem& item : expected.items) {
+            SCOPED_TRACE(item.name);
+            const int i = static_cast<int>(&item - expected.items.data());
             MENUITEMINFOW info{};
             info.cbSize = sizeof info;
             info.fMask = MIIM_FTYPE;
             ::GetMenuItemInfoW(menu, i, TRUE, &info);
-            if (info.fType & MFT_SEPARATOR) {
-                EXPECT_EQ(menus[m].items[i], "-");
+            EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, std::string_view(item.caption) == "-");
+            if (info.fType & MFT_SEPARATOR)
                 continue;
-            }
             ::GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
-            EXPECT_EQ(win32::Narrow(text), menus[m].items[i]);
+            EXPECT_EQ(win32::Narrow(text), std::string(item.caption) + (*item.shortcut ? "\t" : "") + item.shortcut);
         }
     }
 
@@ -314,7 +325,7 @@ TEST_F(MainWindow, MenusAndShortcuts)
     auto box = AnswerNextBox("Cancel");
     PressKey(Form1->SpinEdit1.Editor(), 'S', true);
     EXPECT_TRUE(box->answered);
-    EXPECT_EQ(box->text, "Update aircraft configuration file?");
+    EXPECT_EQ(box->text, cases::kSaveQuestion);
     // The letter alone is typing, refused in the field.
     PressKey(Form1->SpinEdit1.Editor(), 'S');
     EXPECT_EQ(Form1->SpinEdit1.Text(), "0");
@@ -322,13 +333,8 @@ TEST_F(MainWindow, MenusAndShortcuts)
 
 TEST_F(MainWindow, Reopen)
 {
-    struct Case {
-        const char* answer;
-        int passengers;
-        bool modified;
-    };
-    for (const Case& c : {Case{"&Yes", 40, false}, Case{"&No", 12, true}, Case{"Cancel", 12, true}}) {
-        SCOPED_TRACE(c.answer);
+    for (const auto& c : cases::kReopens) {
+        SCOPED_TRACE(c.name);
         Program program(WithSeats("86", "40"));
         program.Start();
         Form1->SpinEdit1.SetValue(12);
@@ -336,7 +342,7 @@ TEST_F(MainWindow, Reopen)
         auto box = AnswerNextBox(c.answer);
         PressKey(Form1->SpinEdit1.Editor(), 'R', true);
         EXPECT_TRUE(box->answered);
-        EXPECT_EQ(box->text, "Reload aircraft data?");
+        EXPECT_EQ(box->text, cases::kReopenQuestion);
         EXPECT_EQ(box->title, "Confirm");
         EXPECT_EQ(box->icon, BoxIcon::Question);
         EXPECT_EQ(Sorted(box->buttons), (std::vector<std::string>{"&No", "&Yes", "Cancel"}));
@@ -345,63 +351,90 @@ TEST_F(MainWindow, Reopen)
     }
 }
 
-TEST_F(MainWindow, ReopenWithNegativeLimitKeepsModified)
+TEST_F(MainWindow, ReopenWithRefusedLimitKeepsModified)
 {
-    Program program(WithSeats("86", "40"));
-    program.Start();
-    Form1->SpinEdit2.SetValue(200);
-    EXPECT_TRUE(Form1->State.Modified);
-    program.Write("Aircraft.cfg", "[WEIGHT_AND_BALANCE]\r\nFuel_Capacity=-1\r\n");
+    for (const auto& c : cases::kRefusedReopens) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats("86", "40"));
+        program.Start();
+        Form1->SpinEdit2.SetValue(c.fuel);
+        EXPECT_TRUE(Form1->State.Modified);
+        program.Write("Aircraft.cfg", c.aircraftFile);
 
-    auto question = AnswerNextBox("&Yes");
-    auto report = AnswerNextBox("OK");
-    MenuCommand(win32::form1::Reload1);
-    EXPECT_TRUE(question->answered);
-    EXPECT_TRUE(report->answered);
-    EXPECT_EQ(report->text, "Value must be between 1 and 2147483647.");
-    EXPECT_EQ(report->icon, BoxIcon::Error);
-    EXPECT_TRUE(Form1->State.Modified);
-    EXPECT_EQ(Form1->SpinEdit2.MaxValue(), -1);  // applied before the refusal
+        auto question = AnswerNextBox("&Yes");
+        auto report = AnswerNextBox("OK");
+        MenuCommand(win32::form1::Reload1);
+        EXPECT_TRUE(question->answered);
+        EXPECT_TRUE(report->answered);
+        EXPECT_EQ(report->text, c.report);
+        EXPECT_EQ(report->icon, BoxIcon::Error);
+        EXPECT_TRUE(Form1->State.Modified);
+        EXPECT_EQ(Form1->SpinEdit2.MaxValue(), c.fuelLimit);  // applied before the refusal
+    }
 }
 
 TEST_F(MainWindow, ReloadSignal)
 {
-    Program program(WithSeats("86", "40"));
-    program.Start();
-    Form1->SpinEdit1.SetValue(12);
-    program.Write("Ballastra.cfg", "[settings]\r\npassengers=20\r\nFuel_Weight=100\r\nmax_passengers=60\r\n");
+    for (const auto& c : cases::kReloadings) {
+        SCOPED_TRACE(c.name);
+        Program program(WithSeats("86", "40"));
+        program.Start();
+        Form1->SpinEdit1.SetValue(12);
+        program.Write("Ballastra.cfg", c.ownFile);
 
-    Form1->Edit2.SetText("something else");
-    EXPECT_EQ(Form1->SpinEdit1.Value(), 12);
-
-    Form1->Edit2.SetText("load");
-    EXPECT_EQ(TextOf(Form1->Edit2.Handle()), "-");
-    EXPECT_EQ(Form1->SpinEdit1.Value(), 20);
-    EXPECT_EQ(Form1->SpinEdit1.MaxValue(), 60);
-    EXPECT_EQ(Form1->SpinEdit2.Value(), 100);
-    EXPECT_FALSE(Form1->State.Modified);
-    Choose(Form1->ComboBox1, "Full Load");
-    EXPECT_EQ(Form1->SpinEdit1.Value(), 60);
-    EXPECT_FALSE(Form1->Edit2.Visible());
+        for (const cases::ReloadSignal& sent : c.texts) {
+            SCOPED_TRACE(sent.name);
+            Form1->Edit2.SetText(sent.text);
+            if (!sent.reloads) {
+                EXPECT_EQ(Form1->SpinEdit1.Value(), 12);
+                continue;
+            }
+            EXPECT_EQ(TextOf(Form1->Edit2.Handle()), "-");
+            EXPECT_EQ(Form1->SpinEdit1.Value(), c.passengers);
+            EXPECT_EQ(Form1->SpinEdit1.MaxValue(), c.seats);
+            EXPECT_EQ(Form1->SpinEdit2.Value(), c.fuel);
+            EXPECT_FALSE(Form1->State.Modified);
+            Choose(Form1->ComboBox1, "Full Load");
+            EXPECT_EQ(Form1->SpinEdit1.Value(), c.seats);
+            EXPECT_FALSE(Form1->Edit2.Visible());
+        }
+    }
 }
 
 TEST_F(MainWindow, HelpCommands)
 {
     Program program(WithSeats("86"));
     program.Start();
+    for (const cases::Help& c : cases::kHelp) {
+        // A help page installed with the program is the Linux program's: the Windows program's lies beside
+        // it, in the aircraft's folder.
+        if (c.installed)
+            continue;
+        SCOPED_TRACE(c.name);
+        ::DeleteFileW(win32::Wide(program.Path(cases::kHelpPage)).c_str());
+        if (c.inAircraftFolder)
+            program.Write(cases::kHelpPage, "<html></html>");
+        opened.clear();
+        PressKey(Form1->SpinEdit1.Editor(), VK_F1);
+        switch (c.opened) {
+        case cases::HelpPage::None:
+            // Nothing happens, and nothing is shown.
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(::GetActiveWindow(), Form1->Handle());
+            break;
+        case cases::HelpPage::Installed:
+            ADD_FAILURE() << "no help page installed here";
+            break;
+        case cases::HelpPage::AircraftFolder:
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0], std::make_pair(std::wstring(L"open"), L".\\" + win32::Wide(cases::kHelpPage)));
+            break;
+        }
+    }
 
-    // Without the help page nothing happens, and nothing is shown.
-    PressKey(Form1->SpinEdit1.Editor(), VK_F1);
-    EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(::GetActiveWindow(), Form1->Handle());
-
-    program.Write("BallastraHelp.html", "<html></html>");
-    PressKey(Form1->SpinEdit1.Editor(), VK_F1);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::make_pair(std::wstring(L"open"), std::wstring(L".\\BallastraHelp.html")));
-
+    opened.clear();
     MenuCommand(win32::form1::QuillmarkHomePage1);
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1].first, L"Open");
-    EXPECT_EQ(opened[1].second.rfind(L"https://", 0), 0u);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, L"Open");
+    EXPECT_EQ(opened[0].second.rfind(win32::Wide(cases::kHomePageScheme) + L"://", 0), 0u);
 }

@@ -158,6 +158,10 @@ private:
         seen.answered = true;
         if (answer.button.empty()) {
             ::PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+        } else if (answer.button == kEscapeKey) {
+            const UINT scan = ::MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC);
+            ::PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 1 | static_cast<LPARAM>(scan) << 16);
+            ::PostMessageW(box, WM_KEYUP, VK_ESCAPE, 1 | static_cast<LPARAM>(scan) << 16 | 0xC0000000);
         } else if (pressed) {
             ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(pressed), BN_CLICKED),
                            reinterpret_cast<LPARAM>(pressed));

@@ -8,10 +8,13 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace win32 {
@@ -34,9 +37,10 @@ struct BoxSeen {
 };
 
 // Queues the answer to the next message box not answered yet: pressing the button with the given text
-// ("&Yes", "&No", "Cancel", "OK"), or its close button when the text is empty. Returns what the box
-// showed, filled in once answered.
+// ("&Yes", "&No", "Cancel", "OK"), its close button when the text is empty, or the Escape key for
+// kEscapeKey. Returns what the box showed, filled in once answered.
 std::shared_ptr<BoxSeen> AnswerNextBox(const std::string& button);
+inline constexpr const char* kEscapeKey = "\x1b";
 
 std::vector<std::string> Sorted(std::vector<std::string> texts);
 
@@ -68,6 +72,17 @@ void DragThumb(HWND scrollBar, const std::vector<int>& positions);
 
 // The text a window shows (UTF-8).
 std::string TextOf(HWND window);
+
+// The one of `controls`, a window's controls by their designed names, that `name` names ("Form5.SpinEdit1" where
+// they lie in several windows).
+template <typename Control>
+Control& Named(std::initializer_list<std::pair<std::string_view, Control*>> controls, std::string_view name)
+{
+    for (const auto& [controlName, control] : controls)
+        if (controlName == name)
+            return *control;
+    throw std::invalid_argument("no control named " + std::string(name));
+}
 
 // The files of a scratch aircraft folder, by name.
 using Files = std::map<std::string, std::string>;

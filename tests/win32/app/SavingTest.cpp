@@ -9,6 +9,7 @@
 #include "ballastra/win32/Text.h"
 #include "ballastra/win32/WeightS.h"
 #include "tests/ballastra/SampleFolder.h"
+#include "tests/ballastra/cases/Saving.h"
 #include "tests/win32/app/Program.h"
 
 #include <algorithm>
@@ -69,38 +70,27 @@ std::string KeyOf(const std::string& line)
 
 TEST(Saving, YesWritesBothFiles)
 {
-    struct Case {
-        int passengers;
-        int fuel;
-        const char* stationLoad;
-        const char* tankQuantity;
-    };
-    const Case cases[] = {
-        {43, 18250, "7310", "760"}, {0, 23, "0", "0"}, {1, 24, "170", "1"}, {86, 18264, "14620", "761"}};
     // One program run, saved once per case: each save replaces the entries the one before wrote.
     Files files = SampleFolder();
-    files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\nmax_passengers=86\r\n";
-    files["Aircraft.cfg"].replace(files["Aircraft.cfg"].find("Fuel_Capacity = 18250"), 21, "Fuel_Capacity = 20000");
+    files["Ballastra.cfg"] = cases::kSavedOwnFileBefore;
+    files["Aircraft.cfg"] = cases::SampleAircraftFileHolding("20000");
     Program program(files);
     program.Start();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.passengers) + " passengers, " + std::to_string(c.fuel) + " lbs");
+    for (const auto& c : cases::kSaves) {
+        SCOPED_TRACE(c.name);
         Form1->SpinEdit1.SetValue(c.passengers);
         Form1->SpinEdit2.SetValue(c.fuel);
 
         auto box = AnswerNextBox("&Yes");
         Form1->Button1.Click();
         EXPECT_TRUE(box->answered);
-        EXPECT_EQ(box->text, "Update aircraft configuration file?");
+        EXPECT_EQ(box->text, cases::kSaveQuestion);
         EXPECT_EQ(box->title, "Confirm");
         EXPECT_EQ(box->icon, BoxIcon::Question);
         EXPECT_EQ(Sorted(box->buttons), (std::vector<std::string>{"&No", "&Yes", "Cancel"}));
         EXPECT_FALSE(Form1->State.Modified);
 
-        EXPECT_EQ(program.Read("Ballastra.cfg"), "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\n"
-                                                 "max_passengers=86\r\npassengers="
-                                                     + std::to_string(c.passengers)
-                                                     + "\r\nFuel_Weight=" + std::to_string(c.fuel) + "\r\n");
+        EXPECT_EQ(program.Read("Ballastra.cfg"), c.ownFileAfter);
         std::vector<std::string> lines = Split(program.Read("Aircraft.cfg"), '\n');
         std::transform(lines.begin(), lines.end(), lines.begin(), Trimmed);
         for (const std::string& expected : sample::ExpectedAircraftLines(c.stationLoad, c.tankQuantity))
@@ -110,15 +100,15 @@ TEST(Saving, YesWritesBothFiles)
 
 TEST(Saving, NoOrCancelWritesNothing)
 {
-    for (const char* answer : {"&No", "Cancel", ""}) {
-        SCOPED_TRACE(*answer ? answer : "closing the box");
+    for (const auto& c : cases::kUnsaved) {
+        SCOPED_TRACE(c.name);
         Program program(SampleFolder());
         program.Start();
         const std::string aircraft = program.Read("Aircraft.cfg");
         const std::string own = program.Read("Ballastra.cfg");
         Form1->SpinEdit1.SetValue(12);
 
-        auto box = AnswerNextBox(answer);
+        auto box = AnswerNextBox(c.answer);
         MenuCommand(win32::form1::Save1);
         EXPECT_TRUE(box->answered);
         EXPECT_TRUE(Form1->State.Modified);
@@ -129,51 +119,37 @@ TEST(Saving, NoOrCancelWritesNothing)
 
 TEST(Saving, FirstWriteCreatesTheOwnFile)
 {
-    Files files = SampleFolder();
-    files.erase("Ballastra.cfg");
-    Program program(files);
-    Later([] {
-        ASSERT_TRUE(WaitUntil([] { return Form2->Visible(); }));
-        ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    });
-    program.Start();
-    Form1->SpinEdit1.SetValue(5);
-    auto box = AnswerNextBox("&Yes");
-    MenuCommand(win32::form1::Save1);
-    EXPECT_TRUE(box->answered);
-    EXPECT_EQ(program.Read("Ballastra.cfg"), "[settings]\r\npassengers=5\r\nFuel_Weight=18250\r\n");
+    for (const auto& c : cases::kFirstSaves) {
+        SCOPED_TRACE(c.name);
+        Files files = SampleFolder();
+        files.erase("Ballastra.cfg");
+        Program program(files);
+        Later([] {
+            ASSERT_TRUE(WaitUntil([] { return Form2->Visible(); }));
+            ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        });
+        program.Start();
+        Form1->SpinEdit1.SetValue(c.passengers);
+        auto box = AnswerNextBox("&Yes");
+        MenuCommand(win32::form1::Save1);
+        EXPECT_TRUE(box->answered);
+        EXPECT_EQ(program.Read("Ballastra.cfg"), c.ownFileAfter);
+    }
 }
 
 TEST(Saving, ClosingAsksOnlyAfterAChange)
 {
-    struct Case {
-        const char* name;
-        const char* before;  // "", "change", "reopen", "save"
-        const char* answer;
-        bool asked;
-        bool written;
-        bool closes;
-    };
-    const Case cases[] = {
-        {"right after start-up", "", "", false, false, true},
-        {"change, then yes", "change", "&Yes", true, true, true},
-        {"change, then no", "change", "&No", true, false, true},
-        {"change, then cancel", "change", "Cancel", true, false, false},
-        {"change, then closing the box", "change", "", true, false, false},
-        {"after reopen", "reopen", "", false, false, true},
-        {"after a confirmed save", "save", "", false, true, true},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kClosings) {
         SCOPED_TRACE(c.name);
         Program program(SampleFolder());
         program.Start();
         const std::string own = program.Read("Ballastra.cfg");
-        if (*c.before)
+        if (c.before != cases::BeforeClosing::Nothing)
             Form1->SpinEdit1.SetValue(12);
-        if (std::string_view(c.before) == "reopen") {
+        if (c.before == cases::BeforeClosing::ChangeAndReopen) {
             AnswerNextBox("&Yes");
             MenuCommand(win32::form1::Reload1);
-        } else if (std::string_view(c.before) == "save") {
+        } else if (c.before == cases::BeforeClosing::ChangeAndSave) {
             AnswerNextBox("&Yes");
             MenuCommand(win32::form1::Save1);
         }
@@ -207,78 +183,52 @@ TEST(Saving, CloseButtonClosesAsExitDoes)
     auto box = AnswerNextBox("&No");
     ::SendMessageW(Form1->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_TRUE(box->answered);
-    EXPECT_EQ(box->text, "Update aircraft configuration file?");
+    EXPECT_EQ(box->text, cases::kSaveQuestion);
     EXPECT_FALSE(Form1->Visible());
 }
 
-// A refused save writes neither file and leaves the load changed: the next close asks again, and only No
-// closes without saving.
-TEST(Saving, ReadOnlyAircraftFileKeepsTheWindowOpen)
+TEST(Saving, RefusedSaveKeepsTheLoadChanged)
 {
-    Program program(SampleFolder());
-    program.Start();
-    const std::string aircraft = program.Read("Aircraft.cfg");
-    const std::string own = program.Read("Ballastra.cfg");
-    program.MakeReadOnly("Aircraft.cfg");
-    Form1->SpinEdit1.SetValue(12);
+    for (const auto& c : cases::kRefusedSaves) {
+        SCOPED_TRACE(c.name);
+        Program program(SampleFolder());
+        program.Start();
+        const std::string aircraft = program.Read("Aircraft.cfg");
+        const std::string own = program.Read("Ballastra.cfg");
+        program.MakeReadOnly(c.readOnly);
+        Form1->SpinEdit1.SetValue(12);
 
-    auto question = AnswerNextBox("&Yes");
-    auto report = AnswerNextBox("OK");
-    ::SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(question->answered);
-    EXPECT_TRUE(report->answered);
-    EXPECT_EQ(report->text, "Unable to write to .\\Aircraft.cfg.");
-    EXPECT_EQ(report->title, "Ballastra");
-    EXPECT_EQ(report->icon, BoxIcon::Error);
-    EXPECT_EQ(report->buttons, std::vector<std::string>{"OK"});
-    EXPECT_TRUE(Form1->Visible());
-    EXPECT_TRUE(Form1->State.Modified);
-    EXPECT_EQ(program.Read("Ballastra.cfg"), own);
-    EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
+        auto question = AnswerNextBox("&Yes");
+        auto report = AnswerNextBox("OK");
+        if (c.byClosing)
+            ::SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
+        else
+            Form1->Button1.Click();
+        EXPECT_TRUE(question->answered);
+        EXPECT_TRUE(report->answered);
+        EXPECT_EQ(report->text, c.report);
+        EXPECT_EQ(report->title, "Ballastra");
+        EXPECT_EQ(report->icon, BoxIcon::Error);
+        EXPECT_EQ(report->buttons, std::vector<std::string>{"OK"});
+        EXPECT_TRUE(Form1->Visible());
+        EXPECT_TRUE(Form1->State.Modified);
+        EXPECT_EQ(program.Read("Ballastra.cfg"), own);
+        EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
 
-    auto again = AnswerNextBox("&No");
-    ::SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(again->answered);
-    EXPECT_EQ(again->text, "Update aircraft configuration file?");
-    EXPECT_FALSE(Form1->Visible());
-}
-
-TEST(Saving, ReadOnlyOwnFileWritesNothing)
-{
-    Program program(SampleFolder());
-    program.Start();
-    const std::string aircraft = program.Read("Aircraft.cfg");
-    const std::string own = program.Read("Ballastra.cfg");
-    program.MakeReadOnly("Ballastra.cfg");
-    Form1->SpinEdit1.SetValue(12);
-
-    auto question = AnswerNextBox("&Yes");
-    auto report = AnswerNextBox("OK");
-    Form1->Button1.Click();
-    EXPECT_TRUE(report->answered);
-    EXPECT_EQ(report->text, "Unable to write to .\\Ballastra.cfg.");
-    EXPECT_TRUE(Form1->State.Modified);
-    EXPECT_EQ(program.Read("Aircraft.cfg"), aircraft);
-    EXPECT_EQ(program.Read("Ballastra.cfg"), own);
+        auto again = AnswerNextBox("&No");
+        ::SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(again->answered);
+        EXPECT_EQ(again->text, cases::kSaveQuestion);
+        EXPECT_FALSE(Form1->Visible());
+    }
 }
 
 TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
 {
-    struct Case {
-        const char* file;
-        const char* nameInFolder;  // as the aircraft's folder spells it
-        int maxGross;
-        int empty;
-    };
-    // Weights as the simulator reads them: "18756.0" is 18756 lbs, "1541.000" 1541 lbs.
-    const Case cases[] = {{"01-hampden.cfg", "aircraft.cfg", 18756, 11780},
-                          {"02-swift-fr5.cfg", "Aircraft.cfg", 21400, 13435},
-                          {"03-utlive-a320-ai.cfg", "Aircraft.cfg", 150000, 85170},
-                          {"10-socata-tb9.cfg", "aircraft.cfg", 2337, 1541}};
     const std::string folder = BALLASTRA_AIRCRAFT_CFG_DIR;
-    if (!std::ifstream(folder + "/" + cases[0].file))
+    if (!std::ifstream(folder + "/" + cases::kRealAircraftFiles[0].file))
         GTEST_SKIP() << "the shared aircraft files are not there: " << folder;
-    for (const Case& c : cases) {
+    for (const auto& c : cases::kRealAircraftFiles) {
         SCOPED_TRACE(c.file);
         std::ifstream source(folder + "/" + c.file, std::ios::binary);
         const std::string original{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
@@ -287,11 +237,11 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
         files[c.nameInFolder] = original;
         Program program(files);
         program.Start();
-        EXPECT_EQ(Form5->SpinEdit2.Value(), c.maxGross);
-        EXPECT_EQ(Form5->SpinEdit1.Value(), c.empty);
-        EXPECT_EQ(Form1->SpinEdit2.MaxValue(), 18250);  // no file has Fuel_Capacity
+        EXPECT_EQ(Form5->SpinEdit2.Value(), c.maxGrossWeight);
+        EXPECT_EQ(Form5->SpinEdit1.Value(), c.emptyWeight);
+        EXPECT_EQ(Form1->SpinEdit2.MaxValue(), 18250);
 
-        Form1->SpinEdit1.SetValue(43);
+        Form1->SpinEdit1.SetValue(cases::kRealAircraftFilePassengers);
         AnswerNextBox("&Yes");
         MenuCommand(win32::form1::Save1);
 
@@ -301,7 +251,7 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
         // Saved into the aircraft's own file, under its own name.
         EXPECT_EQ(FileNames(), Sorted({c.nameInFolder, "Ballastra.cfg"}));
         const std::vector<std::string> after = Split(program.Read(c.nameInFolder), '\n');
-        const std::vector<std::string> keys = {"STATION_LOAD.0", "LEFTMAIN", "LEFTAUX", "RIGHTMAIN", "RIGHTAUX"};
+        const std::vector<std::string>& keys = cases::kWrittenKeys;
         std::size_t next = 0;
         int changed = 0;
         for (const std::string& line : after) {
@@ -310,8 +260,8 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
                 continue;
             }
             EXPECT_NE(std::find(keys.begin(), keys.end(), KeyOf(line)), keys.end()) << line;
-            EXPECT_TRUE(line.find("7310,0.000000,0.000000,0.000000") != std::string::npos
-                        || line.find(",760,0.000000") != std::string::npos)
+            EXPECT_TRUE(line.find(cases::kWrittenStationLoad) != std::string::npos
+                        || line.find(cases::kWrittenTankQuantity) != std::string::npos)
                 << line;
             ++changed;
             // A replaced line stands where the old one stood.
@@ -319,6 +269,6 @@ TEST(Saving, RealAircraftFilesChangeOnlyWhereWritten)
                 ++next;
         }
         EXPECT_EQ(next, before.size());
-        EXPECT_EQ(changed, 5);
+        EXPECT_EQ(changed, static_cast<int>(keys.size()));
     }
 }

@@ -7,6 +7,7 @@
 #include "ballastra/win32/MainForm.h"
 #include "ballastra/win32/StartScreen.h"
 #include "ballastra/win32/WeightS.h"
+#include "tests/ballastra/cases/StartUp.h"
 #include "tests/win32/app/Program.h"
 
 using win32::Form1;
@@ -15,17 +16,17 @@ using win32::Form5;
 
 TEST(StartUp, MissingAircraftFileEndsTheProgram)
 {
-    for (bool folderInstead : {false, true}) {
-        SCOPED_TRACE(folderInstead ? "a folder named Aircraft.cfg" : "no file");
+    for (const auto& c : cases::kMissingAircraftFiles) {
+        SCOPED_TRACE(c.name);
         Program program(Files{});
-        if (folderInstead) {
+        if (c.folderInstead) {
             ASSERT_TRUE(::CreateDirectoryW(L"Aircraft.cfg", nullptr));
         }
 
         auto box = AnswerNextBox("OK");
         Form1->Show();
         EXPECT_TRUE(box->answered);
-        EXPECT_EQ(box->text, "Error: Cant find Aircraft.cfg file !!!");
+        EXPECT_EQ(box->text, c.report);
         EXPECT_EQ(box->title, "Ballastra");
         EXPECT_EQ(box->icon, BoxIcon::None);
         EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
@@ -35,110 +36,67 @@ TEST(StartUp, MissingAircraftFileEndsTheProgram)
     }
 }
 
-TEST(StartUp, WithoutOwnFileTheDefaultsApply)
+TEST(StartUp, ReadsTheFilesIntoThePanelsAndTheDialog)
 {
-    Program program(Files{{"Aircraft.cfg", "[other]\r\nx=1\r\n"}});
-    // The default display time is 3000 ms; a click takes the start screen away sooner.
-    int interval = 0;
-    bool running = false;
-    Later([&] {
-        ASSERT_TRUE(WaitUntil([] { return Form2->Visible(); }));
-        interval = Form2->Timer1.Interval();
-        running = Form2->Timer1.Running();
-        ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    });
-    program.Start();
-    EXPECT_EQ(interval, 3000);
-    EXPECT_TRUE(running);
+    for (const auto& c : cases::kFirstReadings) {
+        SCOPED_TRACE(c.name);
+        Files files{{"Aircraft.cfg", c.aircraftFile}};
+        if (c.ownFile)
+            files["Ballastra.cfg"] = c.ownFile;
+        Program program(files);
+        // Without Ballastra.cfg the start screen would stay for 3 s: a click takes it away.
+        Later([] {
+            if (Form2->Visible())
+                ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        });
+        program.Start();
 
-    EXPECT_EQ(Form1->SpinEdit1.Value(), 0);
-    EXPECT_EQ(Form1->SpinEdit1.MaxValue(), 86);
-    EXPECT_EQ(Form1->Label5.Text(), "0 lbs = 0 kg");  // shown although the value never changed
-    EXPECT_EQ(Form1->SpinEdit2.Value(), 18250);
-    EXPECT_EQ(Form1->SpinEdit2.MaxValue(), 18250);
-    EXPECT_EQ(Form1->Label6.Text(), "18250 lbs = 8276 kg");
-    EXPECT_EQ(Form5->SpinEdit1.Value(), 43308);
-    EXPECT_EQ(Form5->SpinEdit2.Value(), 73014);
-    EXPECT_EQ(Form5->SpinEdit4.Value(), 86);
-    EXPECT_EQ(Form5->SpinEdit5.Value(), 18250);
-    EXPECT_FALSE(Form1->State.Modified);
-    EXPECT_FALSE(Form2->Timer1.Running());
+        EXPECT_TRUE(Form1->Visible());
+        EXPECT_TRUE(Form1->RadioButton1.Checked());
+        EXPECT_TRUE(Form1->GroupBox1.Visible());
+        EXPECT_FALSE(Form1->GroupBox2.Visible());
+        EXPECT_EQ(Form1->SpinEdit1.Value(), c.passengers);
+        EXPECT_EQ(TextOf(Form1->SpinEdit1.Editor()), std::to_string(c.passengers));
+        EXPECT_EQ(Form1->SpinEdit1.MaxValue(), c.seats);
+        EXPECT_EQ(Form1->Label5.Text(), c.passengerDisplay);
+        EXPECT_EQ(Form1->Gauge1.PercentDone(), c.passengerPercent);
+        EXPECT_EQ(TextOf(Form1->Gauge1.Handle()), std::to_string(c.passengerPercent) + "%");
+        EXPECT_EQ(Form1->ScrollBar1.Position(), c.passengers);
+        EXPECT_EQ(::GetScrollPos(Form1->ScrollBar1.Handle(), SB_CTL), c.passengers);
+        EXPECT_EQ(Form1->SpinEdit2.Value(), c.fuel);
+        EXPECT_EQ(Form1->SpinEdit2.MaxValue(), c.fuelCapacity);
+        EXPECT_EQ(Form1->Label6.Text(), c.fuelDisplay);
+        EXPECT_EQ(Form1->Gauge2.PercentDone(), c.fuelPercent);
+        EXPECT_EQ(Form1->ScrollBar2.Max(), c.fuelCapacity);
+        EXPECT_EQ(Form5->SpinEdit1.Value(), c.emptyWeight);
+        EXPECT_EQ(Form5->Label6.Text(), c.emptyWeightDisplay);
+        EXPECT_EQ(Form5->SpinEdit2.Value(), c.maxGrossWeight);
+        EXPECT_EQ(Form5->SpinEdit4.Value(), c.seats);
+        EXPECT_EQ(Form5->SpinEdit5.Value(), c.fuelCapacity);
+        EXPECT_FALSE(Form1->State.Modified);
+        EXPECT_FALSE(Form2->Timer1.Running());
+        // Both combo boxes show their designed texts, no entry chosen.
+        EXPECT_EQ(Form1->ComboBox1.Text(), "manual load ...");
+        EXPECT_EQ(Form1->ComboBox2.Text(), "manuel fuel load ...");
+    }
 }
 
-TEST(StartUp, ReadsBothFilesIntoThePanelsAndTheDialog)
+TEST(StartUp, RefusedLimitIsReportedAndTheWindowStillShows)
 {
-    Files files = SampleFolder();
-    files["Ballastra.cfg"] =
-        "[tool_settings]\r\nstart_screen_delay=1\r\n[settings]\r\npassengers=86\r\nFuel_Weight=9125\r\n"
-        "max_passengers=86\r\n";
-    Program program(files);
-    program.Start();
-
-    EXPECT_TRUE(Form1->Visible());
-    EXPECT_TRUE(Form1->RadioButton1.Checked());
-    EXPECT_TRUE(Form1->GroupBox1.Visible());
-    EXPECT_FALSE(Form1->GroupBox2.Visible());
-    EXPECT_EQ(Form1->SpinEdit1.Text(), "86");
-    EXPECT_EQ(TextOf(Form1->SpinEdit1.Editor()), "86");
-    EXPECT_EQ(Form1->Label5.Text(), "14620 lbs = 6630 kg");
-    EXPECT_EQ(Form1->Gauge1.PercentDone(), 100);
-    EXPECT_EQ(TextOf(Form1->Gauge1.Handle()), "100%");
-    EXPECT_EQ(Form1->ScrollBar1.Position(), 86);
-    EXPECT_EQ(::GetScrollPos(Form1->ScrollBar1.Handle(), SB_CTL), 86);
-    EXPECT_EQ(Form1->SpinEdit2.Value(), 9125);
-    EXPECT_EQ(Form1->Label6.Text(), "9125 lbs = 4138 kg");
-    EXPECT_EQ(Form1->Gauge2.PercentDone(), 50);
-    EXPECT_EQ(Form1->ScrollBar2.Max(), 18250);
-    EXPECT_EQ(Form5->SpinEdit2.Value(), 73000);
-    EXPECT_EQ(Form5->Label6.Text(), "lbs = 19640 kg");
-    EXPECT_FALSE(Form1->State.Modified);
-    // Both combo boxes show their designed texts, no entry chosen.
-    EXPECT_EQ(Form1->ComboBox1.Text(), "manual load ...");
-    EXPECT_EQ(Form1->ComboBox2.Text(), "manuel fuel load ...");
-}
-
-TEST(StartUp, StartScreenStaysForItsDisplayTime)
-{
-    Files files = SampleFolder();
-    files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=500\r\n";
-    Program program(files);
-    bool upAfter100 = false;
-    Later([&] { upAfter100 = Form2->Visible(); }, 100);
-    program.Start();
-    EXPECT_TRUE(upAfter100);
-    EXPECT_EQ(Form2->Timer1.Interval(), 500);
-}
-
-TEST(StartUp, StartScreenWithZeroDelayWaitsForAKey)
-{
-    Files files = SampleFolder();
-    files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=0\r\n";
-    Program program(files);
-    bool stillUp = false;
-    Later(
-        [&] {
-            stillUp = Form2->Visible() && !Form2->Timer1.Running();
-            PressKey(Form2->Handle(), VK_SPACE);
-        },
-        300);
-    program.Start();
-    EXPECT_TRUE(stillUp);
-}
-
-TEST(StartUp, NegativeLimitIsReportedAndTheWindowStillShows)
-{
-    Files files = SampleFolder();
-    files["Ballastra.cfg"] = "[tool_settings]\r\nstart_screen_delay=0\r\n[settings]\r\nmax_passengers=-5\r\n";
-    Program program(files);
-    auto box = AnswerNextBox("OK");
-    Form1->Show();
-    EXPECT_TRUE(box->answered);
-    EXPECT_EQ(box->text, "Value must be between 1 and 2147483647.");
-    EXPECT_EQ(box->title, "Ballastra");
-    EXPECT_EQ(box->icon, BoxIcon::Error);
-    // The start screen was skipped (its display time of 0 would have kept it up), the window shows.
-    EXPECT_FALSE(Form2->Visible());
-    EXPECT_TRUE(Form1->Visible());
+    for (const auto& c : cases::kRefusedLimitsAtStart) {
+        SCOPED_TRACE(c.name);
+        Files files = SampleFolder();
+        files["Ballastra.cfg"] = c.ownFile;
+        Program program(files);
+        auto box = AnswerNextBox("OK");
+        Form1->Show();
+        EXPECT_TRUE(box->answered);
+        EXPECT_EQ(box->text, c.report);
+        EXPECT_EQ(box->title, "Ballastra");
+        EXPECT_EQ(box->icon, BoxIcon::Error);
+        EXPECT_FALSE(Form2->Visible());
+        EXPECT_TRUE(Form1->Visible());
+    }
 }
 
 TEST(StartUp, ControlsCarryTheirDesignedNamesAsIds)
@@ -195,5 +153,38 @@ TEST(StartUp, ControlsCarryTheirDesignedNamesAsIds)
         EXPECT_EQ(control->Id(), id);
         // Found by its id in the window that holds it, as a reader of the window finds it.
         EXPECT_EQ(::GetDlgItem(::GetParent(control->Handle()), id), control->Handle()) << id;
+    }
+}
+
+// Last, so that the lanes, which take every fifth test each, share the long tests out evenly.
+TEST(StartUp, StartScreenStaysForItsTime)
+{
+    for (const auto& c : cases::kStartScreens) {
+        SCOPED_TRACE(c.name);
+        Files files = SampleFolder();
+        if (c.ownFile)
+            files["Ballastra.cfg"] = c.ownFile;
+        else
+            files.erase("Ballastra.cfg");
+        Program program(files);
+        bool up = false;
+        int interval = -1;
+        bool running = !c.running;
+        Later(
+            [&] {
+                up = WaitUntil([] { return Form2->Visible(); }, 2000);
+                interval = Form2->Timer1.Interval();
+                running = Form2->Timer1.Running();
+                if (c.end == cases::StartScreenEnd::ByAClick)
+                    ::SendMessageW(Form2->Image1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+                else if (c.end == cases::StartScreenEnd::ByAKey)
+                    PressKey(Form2->Handle(), VK_SPACE);
+            },
+            c.lookAfterMs);
+        program.Start();
+        EXPECT_TRUE(up);
+        EXPECT_EQ(interval, c.interval);
+        EXPECT_EQ(running, c.running);
+        EXPECT_EQ(Form2->Timer1.Interval(), c.interval);
     }
 }

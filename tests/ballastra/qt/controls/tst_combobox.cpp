@@ -6,6 +6,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <string>
+#include <vector>
+
+#include "tests/ballastra/cases/Controls.h"
+#include "tests/ballastra/qt/CaseRows.h"
+
 using controls::TComboBox;
 
 namespace {
@@ -14,8 +20,9 @@ namespace {
 struct PresetBox {
     PresetBox()
     {
-        box->addItems({"Random Load ...", "Full Load", "Half Load", "Empty Load"});
-        box->setEditText("manual load ...");
+        for (const std::string& entry : cases::kPresetEntries)
+            box->addItem(QString::fromStdString(entry));
+        box->setEditText(QString::fromUtf8(cases::kPresetText));
         QObject::connect(box, &TComboBox::changed, box, [this] { seen << box->currentText(); });
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(box);
@@ -33,6 +40,7 @@ struct PresetBox {
     }
 
     // Picks an entry in the open list as the user does, by keyboard.
+    void choose(const std::string& entry) { choose(box->findText(QString::fromStdString(entry))); }
     void choose(int row)
     {
         box->showPopup();
@@ -47,101 +55,105 @@ struct PresetBox {
     QStringList seen;  // the box's text at each changed(), in order
 };
 
+QStringList Texts(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
 }  // namespace
 
 class TestComboBox : public QObject {
     Q_OBJECT
 
 private slots:
+    void typingChangesPerKeyWithoutCompletion_data() { RowPerCase(cases::kComboTypings); }
     void typingChangesPerKeyWithoutCompletion();
+    void leavingAfterTypingKeepsTheText_data() { RowPerCase(cases::kComboLeavings); }
     void leavingAfterTypingKeepsTheText();
-    void choosingChangesOnce();
-    void choosingTheShownEntryAgain();
+    void choosingChangesEachTime_data() { RowPerCase(cases::kComboChoices); }
+    void choosingChangesEachTime();
+    void choosingTheCurrentEntryOverTypedText_data() { RowPerCase(cases::kComboRechoices); }
     void choosingTheCurrentEntryOverTypedText();
+    void keysOnTheClosedBoxChoose_data() { RowPerCase(cases::kComboKeys); }
     void keysOnTheClosedBoxChoose();
+    void programTextChangesOnlyOnChange_data() { RowPerCase(cases::kComboProgramTexts); }
     void programTextChangesOnlyOnChange();
 };
 
 void TestComboBox::typingChangesPerKeyWithoutCompletion()
 {
+    const auto& c = CaseOfRow(cases::kComboTypings);
     PresetBox p;
     QVERIFY(p.focused());
     p.box->lineEdit()->clear();
     p.seen.clear();
-    QTest::keyClicks(QApplication::focusWidget(), "Fu");
-    QCOMPARE(p.seen, QStringList({"F", "Fu"}));
-    QCOMPARE(p.box->count(), 4);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+    QCOMPARE(p.seen, Texts(c.changes));
+    QCOMPARE(p.box->count(), int(cases::kPresetEntries.size()));
 }
 
 void TestComboBox::leavingAfterTypingKeepsTheText()
 {
-    // Typing stays what was typed: no completion to "Full Load", before or on leaving.
+    // Typing stays what was typed: no completion, before or on leaving, and no choice on leaving.
+    const auto& c = CaseOfRow(cases::kComboLeavings);
     PresetBox p;
     QVERIFY(p.focused());
     p.box->lineEdit()->clear();
-    QTest::keyClicks(QApplication::focusWidget(), "full load");
-    p.other->setFocus(Qt::TabFocusReason);
-    QVERIFY(p.other->hasFocus());
-    QCOMPARE(p.box->currentText(), "full load");
-
-    // Typing an entry's exact text and leaving is no second choice of it.
-    p.box->setFocus(Qt::TabFocusReason);
-    p.box->lineEdit()->clear();
-    QTest::keyClicks(QApplication::focusWidget(), "Half Load");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+    if (c.home)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     p.seen.clear();
     p.other->setFocus(Qt::TabFocusReason);
+    QVERIFY(p.other->hasFocus());
+    QCOMPARE(p.box->currentText(), QString::fromUtf8(c.typed));
     QCOMPARE(p.seen, QStringList());
 }
 
-void TestComboBox::choosingChangesOnce()
+void TestComboBox::choosingChangesEachTime()
 {
+    const auto& c = CaseOfRow(cases::kComboChoices);
     PresetBox p;
-    p.choose(1);
-    p.choose(2);
-    QCOMPARE(p.seen, QStringList({"Full Load", "Half Load"}));
-    QCOMPARE(p.box->count(), 4);
-}
-
-void TestComboBox::choosingTheShownEntryAgain()
-{
-    PresetBox p;
-    p.choose(0);
-    p.choose(0);
-    p.choose(0);
-    QCOMPARE(p.seen, QStringList({"Random Load ...", "Random Load ...", "Random Load ..."}));
+    for (const std::string& entry : c.chosen)
+        p.choose(entry);
+    QCOMPARE(p.seen, Texts(c.changes));
+    QCOMPARE(p.box->count(), int(cases::kPresetEntries.size()));
 }
 
 void TestComboBox::choosingTheCurrentEntryOverTypedText()
 {
+    const auto& c = CaseOfRow(cases::kComboRechoices);
     PresetBox p;
     QVERIFY(p.focused());
-    p.choose(3);
+    p.choose(c.entry);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    p.choose(3);
-    QCOMPARE(p.seen, QStringList({"Empty Load", "Empty Loa", "Empty Load"}));
+    p.choose(c.entry);
+    QCOMPARE(p.seen, Texts(c.changes));
 }
 
 void TestComboBox::keysOnTheClosedBoxChoose()
 {
+    const auto& c = CaseOfRow(cases::kComboKeys);
     PresetBox p;
     QVERIFY(p.focused());
-    p.choose(1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    // The text already reads as the entry the key moves to: still a choice.
-    p.box->setEditText("Half Load");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(p.seen, QStringList({"Full Load", "Half Load", "Full Load", "Half Load", "Half Load"}));
+    p.choose(c.chosen);
+    for (const cases::ComboKey& key : c.keys) {
+        if (key.textBefore)
+            p.box->setEditText(QString::fromUtf8(key.textBefore));
+        QTest::keyClick(QApplication::focusWidget(), key.down ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(p.seen, Texts(c.changes));
 }
 
 void TestComboBox::programTextChangesOnlyOnChange()
 {
+    const auto& c = CaseOfRow(cases::kComboProgramTexts);
     PresetBox p;
-    p.box->setEditText("manual load ...");
-    p.box->setEditText("Full Load");
-    p.box->setEditText("Full Load");
-    QCOMPARE(p.seen, QStringList({"Full Load"}));
+    for (const std::string& text : c.texts)
+        p.box->setEditText(QString::fromStdString(text));
+    QCOMPARE(p.seen, Texts(c.changes));
 }
 
 QTEST_MAIN(TestComboBox)

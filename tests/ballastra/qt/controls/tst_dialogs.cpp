@@ -1,5 +1,5 @@
-#include "ballastra/qt/controls/Dialogs.h"
 #include "ballastra/core/ControlRules.h"
+#include "ballastra/qt/controls/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +11,9 @@
 
 #include <functional>
 #include <stdexcept>
+
+#include "tests/ballastra/cases/Controls.h"
+#include "tests/ballastra/qt/CaseRows.h"
 
 using controls::Answer;
 
@@ -72,64 +75,46 @@ class TestDialogs : public QObject {
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName("Ballastra"); }
 
-    void errorReportText_data();
+    void errorReportText_data() { RowPerCase(cases::kErrorReports); }
     void errorReportText();
-    void confirm_data();
+    void confirm_data() { RowPerCase(cases::kConfirmations); }
     void confirm();
+    void showMessageIsPlain_data() { RowPerCase(cases::kPlainMessages); }
     void showMessageIsPlain();
     void guardedReportsEscapedError();
     void guardedPassesOrDropsArguments();
 };
 
-void TestDialogs::errorReportText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("path") << "Unable to write to .\\Aircraft.cfg"
-                          << "Unable to write to .\\Aircraft.cfg.";
-    QTest::newRow("digit") << "Value must be between 1 and 2147483647"
-                           << "Value must be between 1 and 2147483647.";
-    QTest::newRow("period") << "x."
-                            << "x.";
-    QTest::newRow("closing parenthesis") << "x)"
-                                         << "x)";
-    QTest::newRow("exclamation mark") << "x!"
-                                      << "x!";
-    QTest::newRow("slash is above the period") << "x/"
-                                               << "x/.";
-    QTest::newRow("hyphen is below it") << "x-"
-                                        << "x-";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("non-ASCII letter") << QString::fromUtf8("Fehler: Gewicht \u00fc")
-                                      << QString::fromUtf8("Fehler: Gewicht \u00fc.");
-}
-
 void TestDialogs::errorReportText()
 {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(core::ErrorReportText(message.toStdString())), text);
-}
-
-void TestDialogs::confirm_data()
-{
-    QTest::addColumn<std::function<void(QMessageBox&)>>("act");
-    QTest::addColumn<Answer>("answer");
-    QTest::newRow("yes") << Click("&Yes") << Answer::Yes;
-    QTest::newRow("no") << Click("&No") << Answer::No;
-    QTest::newRow("cancel") << Click("Cancel") << Answer::Cancel;
-    QTest::newRow("escape key") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
-        QTest::keyClick(&box, Qt::Key_Escape);
-    }) << Answer::Cancel;
-    QTest::newRow("close button") << std::function<void(QMessageBox&)>([](QMessageBox& box) { box.close(); })
-                                  << Answer::Cancel;
+    const auto& c = CaseOfRow(cases::kErrorReports);
+    QCOMPARE(QString::fromStdString(core::ErrorReportText(c.message)), QString::fromUtf8(c.shown));
 }
 
 void TestDialogs::confirm()
 {
-    QFETCH(std::function<void(QMessageBox&)>, act);
-    QFETCH(Answer, answer);
+    const auto& c = CaseOfRow(cases::kConfirmations);
+    std::function<void(QMessageBox&)> act;
+    switch (c.action) {
+    case cases::BoxAction::Yes:
+        act = Click("&Yes");
+        break;
+    case cases::BoxAction::No:
+        act = Click("&No");
+        break;
+    case cases::BoxAction::Cancel:
+        act = Click("Cancel");
+        break;
+    case cases::BoxAction::EscapeKey:
+        act = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+        break;
+    case cases::BoxAction::CloseButton:
+        act = [](QMessageBox& box) { box.close(); };
+        break;
+    }
+    const Answer answer = c.answer == cases::Answer::Yes  ? Answer::Yes
+                          : c.answer == cases::Answer::No ? Answer::No
+                                                          : Answer::Cancel;
     BoxSeen seen;
     WhenBoxShows(seen, act);
     const Answer given = controls::Confirm(nullptr, "Update aircraft configuration file?");
@@ -144,12 +129,13 @@ void TestDialogs::confirm()
 
 void TestDialogs::showMessageIsPlain()
 {
+    const auto& c = CaseOfRow(cases::kPlainMessages);
     BoxSeen seen;
     WhenBoxShows(seen, Click("OK"));
-    controls::ShowMessage(nullptr, "Error: <b>Cant</b> find Aircraft.cfg file !!!");
+    controls::ShowMessage(nullptr, c.text);
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, "Ballastra");
-    QCOMPARE(seen.text, "Error: <b>Cant</b> find Aircraft.cfg file !!!");
+    QCOMPARE(seen.text, QString::fromUtf8(c.text));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttons, QStringList({"OK"}));

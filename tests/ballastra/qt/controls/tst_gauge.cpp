@@ -7,6 +7,9 @@
 #include <functional>
 #include <stdexcept>
 
+#include "tests/ballastra/cases/Controls.h"
+#include "tests/ballastra/qt/CaseRows.h"
+
 using controls::TGauge;
 
 namespace {
@@ -64,76 +67,55 @@ class TestGauge : public QObject {
     Q_OBJECT
 
 private slots:
-    void percentDone_data();
+    void percentDone_data() { RowPerCase(cases::kGaugePercents); }
     void percentDone();
+    void negativeMaximumRefused_data() { RowPerCase(cases::kGaugeRefusals); }
     void negativeMaximumRefused();
+    void maximumCutsProgress_data() { RowPerCase(cases::kGaugeMaximums); }
     void maximumCutsProgress();
     void repaintsOnlyWhenPercentageChanges();
-    void paintsFillBorderAndReadableText_data();
+    void paintsFillBorderAndReadableText_data() { RowPerCase(cases::kGaugePaints); }
     void paintsFillBorderAndReadableText();
 };
 
-void TestGauge::percentDone_data()
-{
-    QTest::addColumn<int>("max");
-    QTest::addColumn<int>("set");
-    QTest::addColumn<int>("progress");
-    QTest::addColumn<int>("percent");
-    QTest::newRow("half") << 100 << 50 << 50 << 50;
-    QTest::newRow("truncated, not rounded") << 3 << 2 << 2 << 66;
-    QTest::newRow("passengers") << 86 << 43 << 43 << 50;
-    QTest::newRow("full") << 18250 << 18250 << 18250 << 100;
-    QTest::newRow("maximum 0") << 0 << 5 << 0 << 0;
-    QTest::newRow("negative progress kept at 0") << 100 << -5 << 0 << 0;
-    QTest::newRow("progress above maximum kept at it") << 100 << 150 << 100 << 100;
-    QTest::newRow("int max full") << INT_MAX << INT_MAX << INT_MAX << 100;
-    QTest::newRow("int max, one short of full") << INT_MAX << INT_MAX - 1 << INT_MAX - 1 << 99;
-    QTest::newRow("int max, just under 1%") << INT_MAX << 21474836 << 21474836 << 0;
-    QTest::newRow("int max, just over 1%") << INT_MAX << 21474837 << 21474837 << 1;
-}
-
 void TestGauge::percentDone()
 {
-    QFETCH(int, max);
-    QFETCH(int, set);
-    QFETCH(int, progress);
-    QFETCH(int, percent);
+    const auto& c = CaseOfRow(cases::kGaugePercents);
     TGauge gauge;
     QCOMPARE(gauge.maxValue(), 100);
     QCOMPARE(gauge.progress(), 0);
-    gauge.setMaxValue(max);
-    gauge.setProgress(set);
-    QCOMPARE(gauge.progress(), progress);
-    QCOMPARE(gauge.percentDone(), percent);
+    gauge.setMaxValue(c.max);
+    gauge.setProgress(c.set);
+    QCOMPARE(gauge.progress(), c.progress);
+    QCOMPARE(gauge.percentDone(), c.percent);
 }
 
 void TestGauge::negativeMaximumRefused()
 {
+    const auto& c = CaseOfRow(cases::kGaugeRefusals);
     TGauge gauge;
-    gauge.setProgress(40);
+    gauge.setProgress(c.progress);
     try {
-        gauge.setMaxValue(-1);
+        gauge.setMaxValue(c.max);
         QFAIL("a negative maximum was taken");
     } catch (const std::runtime_error& e) {
-        QCOMPARE(QString(e.what()), "Value must be between 1 and 2147483647");
+        QCOMPARE(QString(e.what()), QString::fromUtf8(c.error));
     }
     QCOMPARE(gauge.maxValue(), 100);
-    QCOMPARE(gauge.progress(), 40);
+    QCOMPARE(gauge.progress(), c.progress);
 }
 
 void TestGauge::maximumCutsProgress()
 {
+    const auto& c = CaseOfRow(cases::kGaugeMaximums);
     TGauge gauge;
-    gauge.setProgress(80);
-    gauge.setMaxValue(50);
-    QCOMPARE(gauge.progress(), 50);
-    QCOMPARE(gauge.percentDone(), 100);
-    gauge.setMaxValue(200);  // a cut progress does not come back
-    QCOMPARE(gauge.progress(), 50);
-    QCOMPARE(gauge.percentDone(), 25);
-    gauge.setMaxValue(0);
-    QCOMPARE(gauge.progress(), 0);
-    QCOMPARE(gauge.percentDone(), 0);
+    gauge.setProgress(c.progress);
+    for (const cases::GaugeMaximum& step : c.steps) {
+        CaseTrace trace(step.what);
+        gauge.setMaxValue(step.max);
+        QCOMPARE(gauge.progress(), step.progress);
+        QCOMPARE(gauge.percentDone(), step.percent);
+    }
 }
 
 void TestGauge::repaintsOnlyWhenPercentageChanges()
@@ -145,46 +127,20 @@ void TestGauge::repaintsOnlyWhenPercentageChanges()
     QVERIFY(QTest::qWaitForWindowExposed(&gauge));
     QTest::qWait(20);
     PaintCounter counter(gauge);
-
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-        int paints;
-    };
-    const Step steps[] = {
-        {"to 50%", [&] { gauge.setProgress(500); }, 1},
-        {"same value", [&] { gauge.setProgress(500); }, 0},
-        {"other value, still 50%", [&] { gauge.setProgress(505); }, 0},
-        {"to 51%", [&] { gauge.setProgress(510); }, 1},
-        {"maximum, back to 50%", [&] { gauge.setMaxValue(1020); }, 1},
-        {"maximum, 49%", [&] { gauge.setMaxValue(1021); }, 1},
-        {"maximum, still 49%", [&] { gauge.setMaxValue(1022); }, 0},
-        {"clamped to the same 100%",
-         [&] {
-             gauge.setProgress(5000);
-             gauge.setProgress(6000);
-         },
-         1},
-    };
-    for (const Step& step : steps) {
+    for (const cases::GaugeRedraw& step : cases::kGaugeRedraws) {
         counter.paints = 0;
-        step.change();
+        for (int progress : step.progress)
+            gauge.setProgress(progress);
+        if (step.max)
+            gauge.setMaxValue(*step.max);
         QTest::qWait(20);
-        QVERIFY2(counter.paints == step.paints, step.what);
+        QVERIFY2(counter.paints == (step.redrawn ? 1 : 0), step.what);
     }
-}
-
-void TestGauge::paintsFillBorderAndReadableText_data()
-{
-    QTest::addColumn<int>("percent");
-    QTest::newRow("empty") << 0;
-    QTest::newRow("text across the fill's edge") << 50;
-    QTest::newRow("full") << 100;
 }
 
 void TestGauge::paintsFillBorderAndReadableText()
 {
-    QFETCH(int, percent);
+    const int percent = CaseOfRow(cases::kGaugePaints).percent;
     TGauge gauge;
     gauge.resize(102, 40);  // 100 pixels inside the border
     gauge.setProgress(percent);

@@ -7,6 +7,9 @@
 
 #include <stdexcept>
 
+#include "tests/ballastra/cases/Controls.h"
+#include "tests/ballastra/qt/CaseRows.h"
+
 using controls::TScrollBar;
 
 namespace {
@@ -40,70 +43,47 @@ class TestScrollBar : public QObject {
     Q_OBJECT
 
 private slots:
+    void negativeMaximumRefused_data() { RowPerCase(cases::kScrollBarRefusals); }
     void negativeMaximumRefused();
-    void maximumMovesLargerPosition_data();
+    void maximumMovesLargerPosition_data() { RowPerCase(cases::kScrollBarMaximums); }
     void maximumMovesLargerPosition();
-    void clicksMoveByOne_data();
-    void clicksMoveByOne();
+    void clicksAndKeysMoveByOne_data() { RowPerCase(cases::kScrollClicks); }
+    void clicksAndKeysMoveByOne();
     void dragChangesOnTheWay();
 };
 
 void TestScrollBar::negativeMaximumRefused()
 {
+    const auto& c = CaseOfRow(cases::kScrollBarRefusals);
     TScrollBar bar;
-    bar.setValue(30);
+    bar.setValue(c.position);
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
     try {
-        bar.setMax(-1);
+        bar.setMax(c.max);
         QFAIL("a negative maximum was taken");
     } catch (const std::runtime_error& e) {
-        QCOMPARE(QString(e.what()), "Scrollbar property out of range");
+        QCOMPARE(QString(e.what()), QString::fromUtf8(c.error));
     }
     QCOMPARE(bar.maximum(), 100);
-    QCOMPARE(bar.value(), 30);
+    QCOMPARE(bar.value(), c.position);
     QCOMPARE(changes.count(), 0);
-}
-
-void TestScrollBar::maximumMovesLargerPosition_data()
-{
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<QList<int>>("changes");
-    QTest::newRow("position above the new maximum") << 80 << 50 << QList<int>{50};
-    QTest::newRow("position at the new maximum") << 50 << 50 << QList<int>{};
-    QTest::newRow("position below the new maximum") << 30 << 50 << QList<int>{};
-    QTest::newRow("maximum 0") << 80 << 0 << QList<int>{0};
-    QTest::newRow("maximum raised") << 80 << 18250 << QList<int>{};
 }
 
 void TestScrollBar::maximumMovesLargerPosition()
 {
-    QFETCH(int, position);
-    QFETCH(int, max);
-    QFETCH(QList<int>, changes);
+    const auto& c = CaseOfRow(cases::kScrollBarMaximums);
     TScrollBar bar;
-    bar.setValue(position);
+    bar.setValue(c.position);
     QSignalSpy spy(&bar, &QScrollBar::valueChanged);
-    bar.setMax(max);
-    QCOMPARE(bar.maximum(), max);
+    bar.setMax(c.max);
+    QCOMPARE(bar.maximum(), c.max);
     QCOMPARE(bar.minimum(), 0);
-    QCOMPARE(Positions(spy), changes);
+    QCOMPARE(Positions(spy), QList<int>(c.changes.begin(), c.changes.end()));
 }
 
-void TestScrollBar::clicksMoveByOne_data()
+void TestScrollBar::clicksAndKeysMoveByOne()
 {
-    QTest::addColumn<int>("part");
-    QTest::addColumn<int>("position");
-    QTest::newRow("beside the thumb, right") << int(QStyle::SC_ScrollBarAddPage) << 51;
-    QTest::newRow("beside the thumb, left") << int(QStyle::SC_ScrollBarSubPage) << 49;
-    QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 51;
-    QTest::newRow("left arrow") << int(QStyle::SC_ScrollBarSubLine) << 49;
-}
-
-void TestScrollBar::clicksMoveByOne()
-{
-    QFETCH(int, part);
-    QFETCH(int, position);
+    const auto& c = CaseOfRow(cases::kScrollClicks);
     TScrollBar bar;
     bar.resize(369, 17);
     bar.setMax(86);
@@ -111,8 +91,28 @@ void TestScrollBar::clicksMoveByOne()
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QSignalSpy spy(&bar, &QScrollBar::valueChanged);
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SubControl(part)));
-    QCOMPARE(Positions(spy), QList<int>{position});
+    switch (c.part) {
+    case cases::ScrollPart::RightOfTheThumb:
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddPage));
+        break;
+    case cases::ScrollPart::LeftOfTheThumb:
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarSubPage));
+        break;
+    case cases::ScrollPart::RightArrow:
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddLine));
+        break;
+    case cases::ScrollPart::LeftArrow:
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarSubLine));
+        break;
+    case cases::ScrollPart::RightKey:
+    case cases::ScrollPart::PageUpKey:
+        // Should it take the focus one day, these keys must move it as the table says.
+        QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
+        QSKIP("the scroll bar takes no keyboard focus here: keys never reach it");
+    }
+    QCOMPARE(Positions(spy), QList<int>{c.position});
+    bar.setValue(c.position);  // the position it has: nothing
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestScrollBar::dragChangesOnTheWay()

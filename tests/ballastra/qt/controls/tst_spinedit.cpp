@@ -13,6 +13,12 @@
 
 #include <climits>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/ballastra/cases/Controls.h"
+#include "tests/ballastra/qt/CaseRows.h"
 
 using controls::TSpinEdit;
 
@@ -34,6 +40,19 @@ struct Recorder {
     QStringList seen;
 };
 
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QStringList Texts(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
 }  // namespace
 
 class TestSpinEdit : public QObject {
@@ -43,165 +62,132 @@ private slots:
     void initTestCase() { controls::SetBeepSound(&CountBeep); }
     void init() { beeps = 0; }
 
-    void valueParsesWithoutClamping_data();
+    void valueParsesWithoutClamping_data() { RowPerCase(cases::kSpinEditTexts); }
     void valueParsesWithoutClamping();
-    void setValueClamps_data();
+    void setValueClamps_data() { RowPerCase(cases::kSpinEditValues); }
     void setValueClamps();
+    void changedOnlyOnRealChange_data() { RowPerCase(cases::kSpinEditChanges); }
     void changedOnlyOnRealChange();
+    void nestedCorrectionFromReaction_data() { RowPerCase(cases::kNestedCorrections); }
     void nestedCorrectionFromReaction();
-    void typingFilter_data();
+    void typingFilter_data() { RowPerCase(cases::kTypedKeys); }
     void typingFilter();
     void enterPressesADialogsDefaultButton_data();
     void enterPressesADialogsDefaultButton();
+    void maxLengthLimitsOnlyTheUser_data() { RowPerCase(cases::kMaxLengths); }
     void maxLengthLimitsOnlyTheUser();
-    void focusLossClamps_data();
+    void focusLossClamps_data() { RowPerCase(cases::kFocusLosses); }
     void focusLossClamps();
-    void arrowKeysStep_data();
+    void arrowKeysStep_data() { RowPerCase(cases::kArrowKeys); }
     void arrowKeysStep();
+    void buttonsStepAndRepeat_data() { RowPerCase(cases::kSpinButtons); }
     void buttonsStepAndRepeat();
 };
 
-void TestSpinEdit::valueParsesWithoutClamping_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-    // Limits 10..86 throughout, so a bad text reads as 10.
-    QTest::newRow("plain") << "42" << 42;
-    QTest::newRow("above max, not clamped") << "99" << 99;
-    QTest::newRow("below min, not clamped") << "3" << 3;
-    QTest::newRow("plus sign") << "+7" << 7;
-    QTest::newRow("minus sign") << "-5" << -5;
-    QTest::newRow("leading zeros") << "007" << 7;
-    QTest::newRow("int max") << "2147483647" << INT_MAX;
-    QTest::newRow("int min") << "-2147483648" << INT_MIN;
-    QTest::newRow("empty") << "" << 10;
-    QTest::newRow("sign alone") << "-" << 10;
-    // No field holds more than int32: a number beyond reads as the nearest value it holds.
-    QTest::newRow("one past int max") << "2147483648" << INT_MAX;
-    QTest::newRow("one past int min") << "-2147483649" << INT_MIN;
-    QTest::newRow("far too large") << "99999999999999999999" << INT_MAX;
-    QTest::newRow("decimal fraction") << "1.5" << 10;
-    QTest::newRow("two signs") << "+-1" << 10;
-    QTest::newRow("space") << " 5" << 10;
-    QTest::newRow("hex") << "0x1A" << 10;
-    QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0663") << 10;
-}
-
 void TestSpinEdit::valueParsesWithoutClamping()
 {
-    QFETCH(QString, text);
-    QFETCH(int, value);
+    const auto& c = CaseOfRow(cases::kSpinEditTexts);
     TSpinEdit edit;
     edit.setMinValue(10);
     edit.setMaxValue(86);
-    edit.setText(text);
-    QCOMPARE(edit.value(), value);
-    QCOMPARE(edit.text(), text);
-}
-
-void TestSpinEdit::setValueClamps_data()
-{
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("inside") << 0 << 86 << 43 << "43";
-    QTest::newRow("above max") << 0 << 86 << 99 << "86";
-    QTest::newRow("below min") << 0 << 86 << -1 << "0";
-    QTest::newRow("at max") << 0 << 86 << 86 << "86";
-    QTest::newRow("equal limits take any") << 0 << 0 << 99 << "99";
-    QTest::newRow("equal limits take negatives") << 5 << 5 << -3 << "-3";
-    QTest::newRow("int extremes inside") << INT_MIN << INT_MAX << INT_MIN << "-2147483648";
+    edit.setText(Text(c.text));
+    QCOMPARE(edit.value(), c.value);
+    QCOMPARE(edit.text(), Text(c.text));
 }
 
 void TestSpinEdit::setValueClamps()
 {
-    QFETCH(int, min);
-    QFETCH(int, max);
-    QFETCH(int, value);
-    QFETCH(QString, text);
+    const auto& c = CaseOfRow(cases::kSpinEditValues);
     TSpinEdit edit;
-    edit.setMinValue(min);
-    edit.setMaxValue(max);
-    edit.setValue(value);
-    QCOMPARE(edit.text(), text);
+    edit.setMinValue(c.min);
+    edit.setMaxValue(c.max);
+    edit.setValue(c.value);
+    QCOMPARE(edit.text(), Text(c.text));
 }
 
 void TestSpinEdit::changedOnlyOnRealChange()
 {
+    const auto& c = CaseOfRow(cases::kSpinEditChanges);
     TSpinEdit edit;
     QCOMPARE(edit.text(), "0");
     edit.setMaxValue(86);
     Recorder changes(edit);
-
-    edit.setValue(5);
-    edit.setValue(5);
-    edit.setText("5");
-    edit.setText("05");  // same value, other text: a change
-    edit.setValue(5);
-    edit.setValue(0);
-    edit.setValue(-4);    // clamps to 0, the text already shown
-    edit.setMaxValue(3);  // limits alone never touch the text
-    edit.setMinValue(50);
-    edit.editor()->setText("7");  // through the editor itself: still one change
-    QCOMPARE(changes.seen, QStringList({"5", "05", "5", "0", "7"}));
-    QCOMPARE(edit.value(), 7);
+    for (const cases::SpinEditChange& step : c.steps) {
+        switch (step.step) {
+        case cases::SpinEditStep::SetValue:
+            edit.setValue(step.value);
+            break;
+        case cases::SpinEditStep::SetText:
+            edit.setText(Text(step.text));
+            break;
+        case cases::SpinEditStep::SetMaxValue:
+            edit.setMaxValue(step.value);
+            break;
+        case cases::SpinEditStep::SetMinValue:
+            edit.setMinValue(step.value);
+            break;
+        case cases::SpinEditStep::EditorText:
+            edit.editor()->setText(Text(step.text));
+            break;
+        }
+    }
+    QCOMPARE(changes.seen, Texts(c.changes));
+    QCOMPARE(edit.value(), c.value);
 }
 
 void TestSpinEdit::nestedCorrectionFromReaction()
 {
-    // A reaction that puts the value back within 0..86, as the chain through the scroll bar does.
+    const auto& c = CaseOfRow(cases::kNestedCorrections);
     TSpinEdit edit;
     edit.setMaxValue(86);
     Recorder changes(edit);
     connect(&edit, &TSpinEdit::changed, &edit, [&edit] { edit.setValue(edit.value()); });
     edit.editor()->selectAll();
-    QTest::keyClicks(edit.editor(), "99");
-    QCOMPARE(changes.seen, QStringList({"9", "99", "86"}));
-    QCOMPARE(edit.text(), "86");
-}
-
-void TestSpinEdit::typingFilter_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("beeps");
-    const Qt::KeyboardModifiers none;
-    // The field holds "4" with the cursor at its end.
-    QTest::newRow("digit") << int(Qt::Key_2) << none << "42" << 0;
-    QTest::newRow("plus") << int(Qt::Key_Plus) << none << "4+" << 0;
-    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "4-" << 0;
-    QTest::newRow("decimal separator") << int(Qt::Key_Period) << none << "4." << 0;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "" << 0;
-    QTest::newRow("letter") << int(Qt::Key_A) << none << "4" << 1;
-    QTest::newRow("shifted letter") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "4" << 1;
-    QTest::newRow("space") << int(Qt::Key_Space) << none << "4" << 1;
-    QTest::newRow("comma is no separator here") << int(Qt::Key_Comma) << none << "4" << 1;
-    QTest::newRow("return") << int(Qt::Key_Return) << none << "4" << 1;
-    QTest::newRow("enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "4" << 1;
-    QTest::newRow("left arrow is no character") << int(Qt::Key_Left) << none << "4" << 0;
-    QTest::newRow("home is no character") << int(Qt::Key_Home) << none << "4" << 0;
-    QTest::newRow("delete is no character") << int(Qt::Key_Delete) << none << "4" << 0;
-    QTest::newRow("shortcut") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << "4" << 0;
-    QTest::newRow("AltGr character") << int(Qt::Key_At) << (Qt::ControlModifier | Qt::AltModifier) << "4" << 1;
-    QTest::newRow("AltGr digit") << int(Qt::Key_7) << (Qt::ControlModifier | Qt::AltModifier) << "47" << 0;
+    QTest::keyClicks(edit.editor(), Text(c.typed));
+    QCOMPARE(changes.seen, Texts(c.changes));
+    QCOMPARE(edit.text(), Text(c.text));
 }
 
 void TestSpinEdit::typingFilter()
 {
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QString, text);
-    QFETCH(int, beeps);
+    const auto& c = CaseOfRow(cases::kTypedKeys);
     TSpinEdit edit;
     edit.setMaxValue(86);
     edit.setText("4");
     QSignalSpy changes(&edit, &TSpinEdit::changed);
-    QTest::keyClick(edit.editor(), Qt::Key(key), modifiers);
-    QCOMPARE(edit.text(), text);
-    QCOMPARE(::beeps, beeps);
-    QCOMPARE(changes.count(), text == "4" ? 0 : 1);
+    Qt::KeyboardModifiers modifiers;
+    if (c.modifiers == cases::Modifiers::Shift)
+        modifiers = Qt::ShiftModifier;
+    if (c.modifiers == cases::Modifiers::Ctrl)
+        modifiers = Qt::ControlModifier;
+    if (c.modifiers == cases::Modifiers::AltGr)
+        modifiers = Qt::ControlModifier | Qt::AltModifier;
+    switch (c.key) {
+    case cases::Key::Character:
+        QTest::keyClick(edit.editor(), c.character, modifiers);
+        break;
+    case cases::Key::Backspace:
+        QTest::keyClick(edit.editor(), Qt::Key_Backspace, modifiers);
+        break;
+    case cases::Key::Return:
+        QTest::keyClick(edit.editor(), Qt::Key_Return, modifiers);
+        break;
+    case cases::Key::Enter:
+        QTest::keyClick(edit.editor(), Qt::Key_Enter, modifiers | Qt::KeypadModifier);
+        break;
+    case cases::Key::Left:
+        QTest::keyClick(edit.editor(), Qt::Key_Left, modifiers);
+        break;
+    case cases::Key::Home:
+        QTest::keyClick(edit.editor(), Qt::Key_Home, modifiers);
+        break;
+    case cases::Key::Delete:
+        QTest::keyClick(edit.editor(), Qt::Key_Delete, modifiers);
+        break;
+    }
+    QCOMPARE(edit.text(), Text(c.text));
+    QCOMPARE(::beeps, c.beeps);
+    QCOMPARE(changes.count(), std::string_view(c.text) == "4" ? 0 : 1);
 }
 
 void TestSpinEdit::enterPressesADialogsDefaultButton_data()
@@ -241,108 +227,78 @@ void TestSpinEdit::enterPressesADialogsDefaultButton()
 
 void TestSpinEdit::maxLengthLimitsOnlyTheUser()
 {
+    const auto& c = CaseOfRow(cases::kMaxLengths);
     TSpinEdit edit;
-    edit.setMaxValue(200);
-    edit.setMaxLength(2);
+    edit.setMaxValue(c.max);
+    edit.setMaxLength(c.maxLength);
     Recorder changes(edit);
-
-    edit.setValue(100);
-    QCOMPARE(edit.text(), "100");
-    QTest::keyClick(edit.editor(), Qt::Key_5);  // no room: refused without a beep
-    QTest::keyClick(edit.editor(), Qt::Key_Backspace);
-    QTest::keyClick(edit.editor(), Qt::Key_7);  // "107" would still be too long
-    edit.editor()->selectAll();
-    QTest::keyClick(edit.editor(), Qt::Key_9);
-    QCOMPARE(edit.text(), "9");
-
-    edit.editor()->selectAll();
-    QGuiApplication::clipboard()->setText("123");
-    edit.editor()->paste();  // too long
-    QCOMPARE(edit.text(), "9");
-    QGuiApplication::clipboard()->setText("12");
-    edit.editor()->paste();
-    QCOMPARE(edit.text(), "12");
-
-    edit.setMaxLength(0);
-    QTest::keyClicks(edit.editor(), "345");
-    QCOMPARE(changes.seen, QStringList({"100", "10", "9", "12", "123", "1234", "12345"}));
+    QLineEdit* editor = edit.editor();
+    for (const cases::MaxLengthStep& step : c.steps) {
+        CaseTrace trace(step.what);
+        switch (step.step) {
+        case cases::EditStep::SetValue:
+            edit.setValue(Text(step.text).toInt());
+            break;
+        case cases::EditStep::TypeAtEnd:
+            editor->end(false);
+            QTest::keyClicks(editor, Text(step.text));
+            break;
+        case cases::EditStep::Backspace:
+            editor->end(false);
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            break;
+        case cases::EditStep::TypeOverAll:
+            editor->selectAll();
+            QTest::keyClicks(editor, Text(step.text));
+            break;
+        case cases::EditStep::PasteOverAll:
+            editor->selectAll();
+            QGuiApplication::clipboard()->setText(Text(step.text));
+            editor->paste();
+            break;
+        case cases::EditStep::RemoveLimit:
+            edit.setMaxLength(0);
+            break;
+        }
+        QCOMPARE(edit.text(), Text(step.shown));
+    }
+    QCOMPARE(changes.seen, Texts(c.changes));
     QCOMPARE(beeps, 0);
-}
-
-void TestSpinEdit::focusLossClamps_data()
-{
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<Qt::FocusReason>("reason");
-    QTest::addColumn<QStringList>("changes");
-    QTest::newRow("above max") << 0 << 86 << "99" << Qt::TabFocusReason << QStringList{"86"};
-    QTest::newRow("below min") << 10 << 86 << "5" << Qt::MouseFocusReason << QStringList{"10"};
-    QTest::newRow("inside") << 0 << 86 << "50" << Qt::TabFocusReason << QStringList{};
-    QTest::newRow("unparsable reads as min") << 10 << 86 << "-" << Qt::TabFocusReason << QStringList{};
-    QTest::newRow("equal limits take any") << 0 << 0 << "99" << Qt::TabFocusReason << QStringList{};
-    QTest::newRow("beyond int32, equal limits")
-        << 0 << 0 << "99999999999" << Qt::TabFocusReason << QStringList{"2147483647"};
-    QTest::newRow("below int32, equal limits")
-        << 0 << 0 << "-99999999999" << Qt::MouseFocusReason << QStringList{"-2147483648"};
-    QTest::newRow("beyond int32, above max") << 0 << 86 << "99999999999" << Qt::TabFocusReason << QStringList{"86"};
-    QTest::newRow("window deactivated") << 0 << 86 << "99" << Qt::ActiveWindowFocusReason << QStringList{};
 }
 
 void TestSpinEdit::focusLossClamps()
 {
-    QFETCH(int, min);
-    QFETCH(int, max);
-    QFETCH(QString, typed);
-    QFETCH(Qt::FocusReason, reason);
-    QFETCH(QStringList, changes);
+    const auto& c = CaseOfRow(cases::kFocusLosses);
     TSpinEdit edit;
-    edit.setMinValue(min);
-    edit.setMaxValue(max);
-    edit.setText(typed);
+    edit.setMinValue(c.min);
+    edit.setMaxValue(c.max);
+    edit.setText(Text(c.typed));
     Recorder recorder(edit);
+    const Qt::FocusReason reason = c.leaving == cases::Leaving::ByTab     ? Qt::TabFocusReason
+                                   : c.leaving == cases::Leaving::ByClick ? Qt::MouseFocusReason
+                                                                          : Qt::ActiveWindowFocusReason;
     QFocusEvent out(QEvent::FocusOut, reason);
     QApplication::sendEvent(edit.editor(), &out);
-    QCOMPARE(recorder.seen, changes);
-}
-
-void TestSpinEdit::arrowKeysStep_data()
-{
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("up") << 0 << 86 << "5" << int(Qt::Key_Up) << "6";
-    QTest::newRow("down") << 0 << 86 << "5" << int(Qt::Key_Down) << "4";
-    QTest::newRow("up at max") << 0 << 86 << "86" << int(Qt::Key_Up) << "86";
-    QTest::newRow("down at min") << 0 << 86 << "0" << int(Qt::Key_Down) << "0";
-    QTest::newRow("up from above max clamps") << 0 << 86 << "99" << int(Qt::Key_Up) << "86";
-    QTest::newRow("up from unparsable starts at min") << 10 << 86 << "" << int(Qt::Key_Up) << "11";
-    QTest::newRow("up at int max saturates") << 0 << 0 << "2147483647" << int(Qt::Key_Up) << "2147483647";
-    QTest::newRow("down at int min saturates") << 0 << 0 << "-2147483648" << int(Qt::Key_Down) << "-2147483648";
+    QCOMPARE(recorder.seen, Texts(c.changes));
 }
 
 void TestSpinEdit::arrowKeysStep()
 {
-    QFETCH(int, min);
-    QFETCH(int, max);
-    QFETCH(QString, start);
-    QFETCH(int, key);
-    QFETCH(QString, text);
+    const auto& c = CaseOfRow(cases::kArrowKeys);
     TSpinEdit edit;
-    edit.setMinValue(min);
-    edit.setMaxValue(max);
-    edit.setText(start);
+    edit.setMinValue(c.min);
+    edit.setMaxValue(c.max);
+    edit.setText(Text(c.start));
     QSignalSpy changes(&edit, &TSpinEdit::changed);
-    QTest::keyClick(edit.editor(), Qt::Key(key));
-    QCOMPARE(edit.text(), text);
-    QCOMPARE(changes.count(), text == start ? 0 : 1);
+    QTest::keyClick(edit.editor(), c.up ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(edit.text(), Text(c.text));
+    QCOMPARE(changes.count(), std::string_view(c.text) == c.start ? 0 : 1);
     QCOMPARE(beeps, 0);
 }
 
 void TestSpinEdit::buttonsStepAndRepeat()
 {
+    const auto& c = CaseOfRow(cases::kSpinButtons);
     TSpinEdit edit;
     edit.setMaxValue(86);
     edit.resize(81, 22);
@@ -357,14 +313,15 @@ void TestSpinEdit::buttonsStepAndRepeat()
     QTest::mouseClick(up, Qt::LeftButton);
     QTest::mouseClick(up, Qt::LeftButton);
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(changes.seen, QStringList({"1", "2", "1"}));
+    QCOMPARE(changes.seen, Texts(c.changes));
 
     for (auto* button : {up, down}) {
         QVERIFY(button->autoRepeat());
-        QCOMPARE(button->autoRepeatDelay(), 400);
-        QCOMPARE(button->autoRepeatInterval(), 100);
+        QCOMPARE(button->autoRepeatDelay(), int(c.repeatDelayMs));
+        QCOMPARE(button->autoRepeatInterval(), int(c.repeatIntervalMs));
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
+    QCOMPARE(beeps, 0);
 }
 
 QTEST_MAIN(TestSpinEdit)
