@@ -16,7 +16,7 @@ wine="$source/scripts/wine.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 scratch=$(mktemp -d)
-trap '"$wine" "$environment" stop; rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 cpack --config "$build/CPackWindowsConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
   || { cat "$scratch/cpack.log"; fail "cpack"; }
