@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ballastra/core/Texts.h"
 #include "ballastra/win32/Dialogs.h"
 #include "ballastra/win32/MainForm.h"
 #include "ballastra/win32/Text.h"
@@ -14,6 +15,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 
 using win32::Form1;
@@ -343,34 +346,43 @@ TEST_F(WeightSettings, RefusedWriteWritesNeitherFile)
 
 namespace {
 
-// Starts the program on an aircraft file with all three weights written as `row` gives them, and compares
-// what the dialog and the main window's fuel limit show with what the row reads as.
-void ExpectWeightsShown(const weights::WeightValue& row)
+// For each row whose weights read as numbers (`readable`) or as the defaults: the aircraft file with all three
+// weights written as the row gives them, read as the program reads its files (at start for the first row,
+// then on the reload signal, which reads both files again the same way; a start of its own for every row
+// would cost the tests' lane seconds under Wine), and what the dialog and the main window's fuel limit show
+// compared with what the row reads as.
+void ExpectWeightsShown(bool readable)
 {
-    SCOPED_TRACE(std::string(row.name) + ": " + row.text);
-    Program program(Files{{"Aircraft.cfg", weights::AircraftFileWithWeights(row)},
-                          {"Ballastra.cfg", "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
-    program.Start();
-    EXPECT_EQ(Form5->SpinEdit1.Text(), std::to_string(row.pounds.value_or(weights::kEmptyWeightDefault)));
-    EXPECT_EQ(Form5->SpinEdit2.Text(), std::to_string(row.pounds.value_or(weights::kMaxGrossWeightDefault)));
-    EXPECT_EQ(Form5->SpinEdit5.Text(), std::to_string(weights::FuelCapacityShown(row)));
-    EXPECT_EQ(Form1->SpinEdit2.MaxValue(), weights::FuelCapacityShown(row));
+    std::optional<Program> program;
+    for (const weights::WeightValue& row : weights::kWeightValues) {
+        if (row.pounds.has_value() != readable)
+            continue;
+        SCOPED_TRACE(std::string(row.name) + ": " + row.text);
+        if (!program) {
+            program.emplace(Files{{"Aircraft.cfg", weights::AircraftFileWithWeights(row)},
+                                  {"Ballastra.cfg", "[tool_settings]\r\nstart_screen_delay=1\r\n"}});
+            program->Start();
+        } else {
+            program->Write("Aircraft.cfg", weights::AircraftFileWithWeights(row));
+            Form1->Edit2.SetText(core::kReloadSignal);
+        }
+        EXPECT_EQ(Form5->SpinEdit1.Text(), std::to_string(row.pounds.value_or(weights::kEmptyWeightDefault)));
+        EXPECT_EQ(Form5->SpinEdit2.Text(), std::to_string(row.pounds.value_or(weights::kMaxGrossWeightDefault)));
+        EXPECT_EQ(Form5->SpinEdit5.Text(), std::to_string(weights::FuelCapacityShown(row)));
+        EXPECT_EQ(Form1->SpinEdit2.MaxValue(), weights::FuelCapacityShown(row));
+    }
 }
 
 }  // namespace
 
 TEST_F(WeightSettings, AircraftWeightsReadAsTheSimulatorWritesThem)
 {
-    for (const weights::WeightValue& row : weights::kWeightValues)
-        if (row.pounds)
-            ExpectWeightsShown(row);
+    ExpectWeightsShown(true);
 }
 
 TEST_F(WeightSettings, OtherWeightFormsReadAsTheDefaults)
 {
-    for (const weights::WeightValue& row : weights::kWeightValues)
-        if (!row.pounds)
-            ExpectWeightsShown(row);
+    ExpectWeightsShown(false);
 }
 
 TEST_F(WeightSettings, RealAircraftWeightsShownAndWrittenWhole)
