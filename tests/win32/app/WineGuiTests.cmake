@@ -3,7 +3,7 @@
 # per lane: lane 0 on an Xvfb display, the others on Wine's null display driver. A lane's first program
 # starts what its lane lacks (in lane 0 the display and the Wine desktop), so that the lanes start at once;
 # win32.wine.stop ends it all, and the console environment's session with it.
-set(BALLASTRA_WINE_APP_LANES 6)
+set(BALLASTRA_WINE_APP_LANES 4)
 math(EXPR last_lane "${BALLASTRA_WINE_APP_LANES} - 1")
 foreach(lane RANGE ${last_lane})
   if(lane EQUAL 0)
