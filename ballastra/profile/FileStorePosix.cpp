@@ -407,7 +407,8 @@ void SetLooks(int fd, const LockFileLooks& looks)
 }
 
 // Puts a fresh lock file in place of the one at kLockFileName, which only readers hold: no writer can
-// take it while they do. Whether the folder let it.
+// take it while they do. Whether the folder let it; a fresh file that went meanwhile (a writer whose turn
+// had just begun removed it as a leftover) counts as let: the next look finds that writer's turn.
 bool ReplaceLockFile(int folder, const LockFileLooks& looks)
 {
     NewFile fresh = CreateTemporary(folder, 0600);
@@ -416,8 +417,9 @@ bool ReplaceLockFile(int folder, const LockFileLooks& looks)
     SetLooks(fresh.fd.Get(), looks);
     if (::renameat(folder, fresh.name.c_str(), folder, std::string(kLockFileName).c_str()) == 0)
         return true;
+    const bool gone = errno == ENOENT;
     ::unlinkat(folder, fresh.name.c_str(), 0);
-    return false;
+    return gone;
 }
 
 enum class Turn {
@@ -461,8 +463,11 @@ Turn TakeFolderTurn(int folder, const LockFileLooks& looks, std::chrono::steady_
             return Turn::NoLockFile;
         // A read lock is had only while no write lock is held, and keeps writers out until the lock
         // file is replaced. Where the folder does not let this process replace it (a sticky folder), the
-        // lock file is of no use to it.
+        // lock file is of no use to it. A writer ends its turn by removing the lock file before it lets go
+        // of it: a read lock had on a lock file no longer named so only shows that turn ended.
         if (TryLock(lock.Get(), F_RDLCK, kLockFileByte) == 0) {
+            if (!StillNamed(folder, name, lock.Get()))
+                continue;
             if (!ReplaceLockFile(folder, looks))
                 return Turn::NoLockFile;
             continue;
