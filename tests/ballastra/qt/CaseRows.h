@@ -3,9 +3,12 @@
 // QtTest's side of the case tables both programs' tests share (tests/ballastra/cases/): a test's data rows
 // made from a table, and the name of a case in a test's own loop.
 
+#include <QStringList>
 #include <QTest>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // The rows of a test's data, one per case of a shared table and named after it; CaseOfRow gives the test
 // its row's case.
@@ -40,3 +43,16 @@ public:
 private:
     const char* name_;
 };
+
+// A table's texts as the Qt tests compare them.
+inline QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+inline QStringList Texts(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}

@@ -40,11 +40,6 @@ Files WithSeats(const char* seats, const char* passengers = "0")
     return files;
 }
 
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 void Choose(controls::TComboBox* combo, const QString& entry)
 {
     combo->setCurrentIndex(combo->findText(entry));

@@ -40,11 +40,6 @@ Files DefaultLimits()
     };
 }
 
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 controls::TSpinEdit* Field(const char* name)
 {
     return Form5->findChild<controls::TSpinEdit*>(Text(name));

@@ -55,14 +55,6 @@ struct PresetBox {
     QStringList seen;  // the box's text at each changed(), in order
 };
 
-QStringList Texts(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
-
 }  // namespace
 
 class TestComboBox : public QObject {

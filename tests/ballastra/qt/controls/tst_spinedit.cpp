@@ -40,19 +40,6 @@ struct Recorder {
     QStringList seen;
 };
 
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList Texts(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
-
 }  // namespace
 
 class TestSpinEdit : public QObject {
